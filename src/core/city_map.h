@@ -1,0 +1,108 @@
+// The one fixed city: what each cell is, which picture it shows, and the small loops that play over some pictures.
+#pragma once
+
+#include <array>
+
+namespace korvash {
+
+inline constexpr int mapColumns = 45;
+inline constexpr int mapRows = 40;
+
+// Counted from 1, from the top left.
+struct Cell {
+    int column;
+    int row;
+
+    bool operator==(const Cell&) const = default;
+};
+
+constexpr bool isOnMap(Cell cell)
+{
+    return cell.column >= 1 && cell.column <= mapColumns && cell.row >= 1 && cell.row <= mapRows;
+}
+
+// The values of mapType below the building codes. Road pieces are named by their open sides.
+enum RoadKind : int {
+    Blocked = 0,
+    CornerTopRight = 1,
+    CornerTopLeft = 2,
+    CornerBottomRight = 3,
+    CornerBottomLeft = 4,
+    RoadHorizontal = 5,
+    RoadVertical = 6,
+    Crossroads = 7,
+    JunctionTop = 8,    // left, right and top
+    JunctionBottom = 9, // left, right and bottom
+    JunctionRight = 10, // top, bottom and right
+    JunctionLeft = 11,  // top, bottom and left
+    LaneLeftwards = 12,
+    LaneRightwards = 13,
+    LaneDownwards = 14,
+    LaneUpwards = 15,
+    HighwayCrossing = 16,
+};
+
+// A lane or a crossing.
+constexpr bool isHighway(int type)
+{
+    return type >= LaneLeftwards && type <= HighwayCrossing;
+}
+
+// A building's code is ten times its kind plus its number among the buildings of that kind.
+enum class BuildingKind {
+    CarDealer = 10,
+    WeaponDealer,
+    Pub,
+    Hotel,
+    Bank,
+    Counterfeiter,
+    Underground,
+    PoliceStation,
+    TrainStation,
+    Casino,
+    Playground,
+    Supermarket,
+    Harbour,
+    LoanShark,
+    DepartmentStore,
+    Villa,
+    TownHall,
+    Airport,
+};
+
+constexpr BuildingKind kindOf(int code)
+{
+    return static_cast<BuildingKind>(code / 10);
+}
+
+// True only for the codes of buildings that stand on the map.
+bool isBuildingCode(int code);
+
+// Indexed [row][column], both from 0.
+using MapGrid = std::array<std::array<int, mapColumns>, mapRows>;
+
+extern const MapGrid mapType; // a RoadKind or a building code
+extern const MapGrid mapTile; // picture ids: id n shows the frame "tile<n - 1>.png"
+
+// Both give 0 outside the map.
+int typeAt(Cell cell);
+int tileAt(Cell cell);
+
+// A loop that plays over every tile with a certain picture. Lengths are map units.
+struct animationtyp {
+    float dx;                  // from the tile's left edge to the loop's
+    float dy;                  // from the tile's top edge down to the loop's
+    float stripOffset;         // the city does not read it
+    int tile;                  // the picture id that carries the loop
+    int frames;
+    float width;
+    float height;
+    int pingpong;              // 1: forwards and then back
+    std::array<int, 15> delay; // of each frame, in tenths of a second
+    int anim;                  // frame n, from 1, is "anim_<anim>_<n>.png"
+};
+
+// A tile shows only the first row that names it.
+extern const std::array<animationtyp, 17> aniDefinitions;
+
+} // namespace korvash
