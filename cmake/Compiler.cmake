@@ -1,0 +1,28 @@
+# Warnings and sanitizers, as interface targets that every library and program links.
+
+option(KORVASH_WERROR "Treat warnings as errors" OFF)
+option(KORVASH_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_library(korvash_warnings INTERFACE)
+target_compile_options(korvash_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast -Wimplicit-fallthrough
+  -Wno-missing-field-initializers
+  $<$<BOOL:${KORVASH_WERROR}>:-Werror>)
+
+add_library(korvash_sanitizers INTERFACE)
+if(KORVASH_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  target_compile_options(korvash_sanitizers INTERFACE ${sanitizers} -fno-omit-frame-pointer)
+  target_compile_definitions(korvash_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
+  target_link_options(korvash_sanitizers INTERFACE ${sanitizers})
+endif()
+
+# Both only make rebuilding quicker; the game builds without them.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()

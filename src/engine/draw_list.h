@@ -1,0 +1,69 @@
+// What one frame looks like: a plain list of quads, back to front, for the platform to draw.
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvash {
+
+struct Font {
+    std::string file;
+    float size = 0; ///< in pixels
+};
+
+/// Names some pixels without holding them: a picture file, or one line of text in white.
+/// The platform keeps a texture for it for as long as it lives.
+struct Image : std::enable_shared_from_this<Image> {
+    static std::shared_ptr<const Image> ofPicture(const std::string& file);
+    static std::shared_ptr<const Image> ofText(const std::string& line, const Font& font);
+
+    bool isText() const { return file.empty(); }
+
+    std::uint64_t id = 0; ///< never given out twice, unlike an address
+    Size size;
+    std::string file;
+    std::string text;
+    Font font;
+};
+
+/// How an image's pixels go onto the screen.
+struct Paint {
+    Color color;
+    std::uint8_t opacity = 255;
+    bool flipped = false; ///< mirrored left to right
+    bool smooth = false;
+
+    bool operator==(const Paint&) const = default;
+};
+
+struct Quad {
+    const Image* image = nullptr; ///< valid until the frame ends
+    std::uint64_t imageId = 0;
+    Rect source;     ///< in the image's pixels, from its top left
+    Rect target;     ///< on the screen, before it is turned
+    float angle = 0; ///< degrees clockwise about the target's centre
+    Paint paint;
+
+    bool operator==(const Quad&) const = default;
+};
+
+class DrawList {
+public:
+    void reset(Size screenSize);
+
+    /// Adds the part `source` of an image, stretched over `box`, unless nothing of it would be seen.
+    void add(const Image& image, const Rect& source, const Rect& box, const Transform& toScreen, Paint paint);
+
+    const std::vector<Quad>& quads() const { return list; }
+    bool operator==(const DrawList&) const = default;
+
+private:
+    Rect screen;
+    std::vector<Quad> list;
+};
+
+} // namespace korvash
