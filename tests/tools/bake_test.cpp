@@ -1,0 +1,160 @@
+#include "atlas.h"
+#include "drawing.h"
+#include "level.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+#include <unistd.h>
+
+namespace korvash::bake {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string sheet(std::string_view content)
+{
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">{}</svg>)", content);
+}
+
+// A level whose second row is the given one, with plain walls everywhere else.
+std::string level(std::string_view header, std::string_view secondRow, int rows = 20)
+{
+    const std::string wall = std::string(27, '#') + '\n';
+    std::string text = fmt::format("{}\n\n{}{}\n", header, wall, secondRow);
+    for (int row = 3; row <= rows; ++row) {
+        text += wall;
+    }
+    return text;
+}
+
+constexpr std::string_view corridor = "# .$*E=1234^              #";
+
+struct Broken {
+    std::string source;
+    std::string reason;
+};
+
+class Baking : public testing::Test {
+protected:
+    Baking() { create_directories(folder); }
+    ~Baking() override { remove_all(folder); }
+
+    Path write(const std::string& name, std::string_view content) const
+    {
+        writeFile(folder / name, content);
+        return folder / name;
+    }
+
+    void addSheet(const Path& svg)
+    {
+        const Drawing drawing(svg);
+        drawing.checkedSources();
+        atlas.addSheet(svg, drawing.render());
+    }
+
+    static auto stopsWith(const std::string& file, const std::string& reason)
+    {
+        return ThrowsMessage<BakeError>(testing::AllOf(HasSubstr(file + ": error: "), HasSubstr(reason)));
+    }
+
+    const Path folder = Path(testing::TempDir()) / fmt::format("korvash-bake-{}", getpid());
+    Atlas atlas;
+};
+
+TEST_F(Baking, AFrameLiesWhereThePropertyListSaysWithItsBorderRepeated)
+{
+    addSheet(write("flags.svg", sheet(R"(<rect width="8" height="4" fill="lime"/>
+        <svg data-frame="flag.png" x="3" y="1" width="2" height="3">
+            <rect width="1" height="3" fill="red"/><rect x="1" width="1" height="3" fill="blue"/>
+        </svg>)")));
+    atlas.save(folder / "atlas.png", folder / "atlas.plist");
+
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file((folder / "atlas.plist").c_str()));
+    EXPECT_STREQ(
+        list.select_node("plist/dict[key='frames']/dict[key='flag.png']/dict[key='frame']/string").node().child_value(),
+        "{{1,1},{2,3}}");
+
+    const Image picture = Image::load(folder / "atlas.png");
+    ASSERT_EQ(picture.height(), 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(picture.pixel(x, y), x < 2 ? 0xffff0000 : 0xff0000ff) << x << ", " << y;
+        }
+        EXPECT_EQ(picture.pixel(4, y), 0U);
+    }
+}
+
+TEST_F(Baking, ADrawingDependsOnWhatItsPiecesDependOn)
+{
+    const Path palette = write("palette.css", "");
+    const Path hats = write("hats.svg", R"(<?xml-stylesheet href="palette.css"?>)" + sheet(R"(<g id="hat"/>)"));
+    const Path cast = write("cast.svg", sheet(R"(<use id="boss" href="hats.svg#hat"/>)"));
+    const Path scene = write("scene.svg", sheet(R"(<use href="cast.svg#boss"/>)"));
+    EXPECT_THAT(Drawing(scene).checkedSources(), testing::UnorderedElementsAre(scene, cast, hats, palette));
+}
+
+TEST_F(Baking, ABrokenSheetIsNamedWithTheReason)
+{
+    addSheet(write("first.svg", sheet(R"(<rect data-frame="hat.png" width="2" height="2"/>)")));
+    const Broken cases[] = {
+        {"\n<g>", "bad XML in line 2"},
+        {R"(<use href="#hat"/>)", "#hat, which is not in bad.svg"},
+        {R"(<use href="first.svg#cap"/>)", "#cap, which is not in first.svg"},
+        {R"(<use href="gone.svg#hat"/>)", "gone.svg, which does not exist"},
+        {R"svg(<rect fill="url(#dusk)"/>)svg", "#dusk"},
+        {R"(<rect data-frame="hat.png" width="2" height="2"/>)", "hat.png is already in first.svg"},
+        {R"(<rect data-frame="a" x="7" width="2" height="2"/>)", "beyond the sheet"},
+        {R"(<rect data-frame="a" x="0.5" width="2" height="2"/>)", "not a whole number"},
+        {R"svg(<g transform="scale(2)"><rect data-frame="a" width="2" height="2"/></g>)svg", "under a transform"},
+    };
+    for (const Broken& broken : cases) {
+        EXPECT_THAT([&] { addSheet(write("bad.svg", sheet(broken.source))); }, stopsWith("bad.svg", broken.reason));
+    }
+}
+
+TEST_F(Baking, AnOverflowingAtlasNamesAFrameThatFoundNoRoom)
+{
+    atlas.add("sky.png", Image(1500, 1500), "sky.svg");
+    atlas.add("sea.png", Image(600, 600), "sea.svg");
+    EXPECT_THAT([&] { atlas.save(folder / "a.png", folder / "a.plist"); }, stopsWith("sea.svg", "no room"));
+}
+
+TEST_F(Baking, ALevelBecomesCellsStartsTimeAndPayment)
+{
+    std::istringstream text(compileLevel(write("good.txt", level("place: A corridor.\ntime: 90\npayment: 400\n"
+                                                                 "player: 2,2\nopponents: 8,2 9,2 10,2 11,2\n"
+                                                                 "boy: 20,2\nsolution: RR\n  ..L",
+                                                                 corridor))));
+    std::vector<int> lines;
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(std::stoi(line));
+    }
+    ASSERT_EQ(lines.size(), 554U);
+    EXPECT_EQ(std::vector(lines.begin() + 27, lines.begin() + 39),
+              (std::vector{1, 0, 16, 17, 217, 18, 23, 101, 102, 103, 104, 15}));
+    EXPECT_EQ(std::vector(lines.begin() + 540, lines.end()),
+              (std::vector{2, 2, 8, 2, 9, 2, 10, 2, 11, 2, 20, 2, 610, 400}));
+}
+
+TEST_F(Baking, ABrokenLevelIsNamedWithTheReason)
+{
+    const Broken cases[] = {
+        {level("player: 2,2", corridor, 19), "19 rows"},
+        {level("player: 2,2", corridor.substr(1)), "row 2 has 26 columns"},
+        {level("player: 2,2", "# ?" + std::string(24, '#')), "unknown character '?' in row 2"},
+        {level("time: 60", corridor), "no start"},
+        {level("player: 1,1", corridor), "not on open ground"},
+        {level("player: 28,2", corridor), "not on open ground"},
+        {level("player: 2,2\nopponents: 8,2", corridor), "needs 8"},
+        {level("player: 2,2\ntiem: 60", corridor), "tiem"},
+    };
+    for (const Broken& broken : cases) {
+        EXPECT_THAT([&] { compileLevel(write("bad.txt", broken.source)); }, stopsWith("bad.txt", broken.reason));
+    }
+}
+
+} // namespace
+} // namespace korvash::bake

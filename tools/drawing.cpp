@@ -1,0 +1,155 @@
+#include "drawing.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+namespace korvash::bake {
+namespace {
+
+// The text between `opening` and the next `closing`, or nothing.
+std::string_view between(std::string_view text, std::string_view opening, char closing)
+{
+    const std::size_t start = text.find(opening);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    text.remove_prefix(start + opening.size());
+    return text.substr(0, text.find(closing));
+}
+
+[[noreturn]] void throwRendererError(const Path& file, GError* error)
+{
+    const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
+    throw BakeError(file, "{}", owned->message);
+}
+
+} // namespace
+
+Drawing::Drawing(Path svg) : file(std::move(svg))
+{
+    const std::string text = readFile(file);
+    const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_pi);
+    if (!parsed) {
+        const auto end = text.begin() + std::min(parsed.offset, std::ssize(text));
+        throw BakeError(file, "bad XML in line {}: {}", 1 + std::count(text.begin(), end, '\n'), parsed.description());
+    }
+    for (const pugi::xpath_node& id : document.select_nodes("//@id")) {
+        ids.insert(id.attribute().value());
+    }
+}
+
+std::vector<FrameMark> Drawing::frameMarks() const
+{
+    const Rect sheet = bounds();
+    std::vector<FrameMark> marks;
+    for (const pugi::xpath_node& found : document.select_nodes("//*[@data-frame]")) {
+        const pugi::xml_node element = found.node();
+        const std::string name = element.attribute("data-frame").value();
+        const Rect area{wholeNumber(element, "x"), wholeNumber(element, "y"), wholeNumber(element, "width"),
+                        wholeNumber(element, "height")};
+        if (element.select_node("ancestor-or-self::*[@transform]")) {
+            throw BakeError(file, "frame {} lies under a transform", name);
+        }
+        if (area.width < 1 || area.height < 1) {
+            throw BakeError(file, "frame {} has no size", name);
+        }
+        if (area.x < 0 || area.y < 0 || area.x + area.width > sheet.width || area.y + area.height > sheet.height) {
+            throw BakeError(file, "frame {} reaches beyond the sheet", name);
+        }
+        marks.push_back({name, area});
+    }
+    return marks;
+}
+
+std::vector<Path> Drawing::checkedSources() const
+{
+    std::vector<Path> sources{file};
+    std::map<Path, Drawing> others;
+    std::vector<const Drawing*> unchecked{this};
+    while (!unchecked.empty()) {
+        const Drawing& drawing = *unchecked.back();
+        unchecked.pop_back();
+        for (const auto& [target, id] : drawing.references()) {
+            if (std::ranges::find(sources, target) == sources.end()) {
+                if (!is_regular_file(target)) {
+                    throw BakeError(drawing.file, "refers to {}, which does not exist", target.filename().string());
+                }
+                sources.push_back(target);
+            }
+            if (id.empty()) {
+                continue;
+            }
+            if (target != file && !others.contains(target)) {
+                unchecked.push_back(&others.try_emplace(target, target).first->second);
+            }
+            if (!(target == file ? *this : others.at(target)).ids.contains(id)) {
+                throw BakeError(drawing.file, "refers to #{}, which is not in {}", id, target.filename().string());
+            }
+        }
+    }
+    return sources;
+}
+
+Image Drawing::render() const
+{
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(rsvg_handle_new_from_file(file.c_str(), &error),
+                                                                        g_object_unref);
+    if (!handle) {
+        throwRendererError(file, error);
+    }
+
+    const Rect size = bounds();
+    if (size.width < 1 || size.height < 1) {
+        throw BakeError(file, "the drawing needs a width and a height");
+    }
+    Image image(size.width, size.height);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    if (!rsvg_handle_render_document(handle.get(), image.painter().get(), &viewport, &error)) {
+        throwRendererError(file, error);
+    }
+    return image;
+}
+
+std::vector<Drawing::Reference> Drawing::references() const
+{
+    std::vector<Reference> found;
+    for (const pugi::xml_node instruction : document.children("xml-stylesheet")) {
+        found.push_back({file.parent_path() / between(instruction.value(), "href=\"", '"'), {}});
+    }
+    for (const pugi::xpath_node& node : document.select_nodes("//@*")) {
+        const std::string_view name = node.attribute().name();
+        const std::string_view value = node.attribute().value();
+        const std::string_view link = name.ends_with("href") ? value : between(value, "url(", ')');
+        if (link.empty()) {
+            continue;
+        }
+        const std::size_t hash = link.find('#');
+        found.push_back({hash == 0 ? file : file.parent_path() / link.substr(0, hash),
+                         hash == std::string_view::npos ? "" : std::string(link.substr(hash + 1))});
+    }
+    return found;
+}
+
+// An attribute that is left out counts as 0, as in SVG itself.
+int Drawing::wholeNumber(pugi::xml_node element, const char* attribute) const
+{
+    const std::string_view text = element.attribute(attribute).as_string("0");
+    int number = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (failure != std::errc{} || end != text.data() + text.size()) {
+        throw BakeError(file, "{}=\"{}\" of a <{}> is not a whole number of pixels", attribute, text, element.name());
+    }
+    return number;
+}
+
+Rect Drawing::bounds() const
+{
+    const pugi::xml_node root = document.document_element();
+    return {0, 0, wholeNumber(root, "width"), wholeNumber(root, "height")};
+}
+
+} // namespace korvash::bake

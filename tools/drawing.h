@@ -1,0 +1,47 @@
+// An SVG source: the frames marked in it, the files that it draws on, and its pixels.
+#pragma once
+
+#include "image.h"
+
+#include <pugixml.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace korvash::bake {
+
+// The part of a sheet that an element with a `data-frame` attribute covers.
+struct FrameMark {
+    std::string name;
+    Rect area;
+};
+
+class Drawing {
+public:
+    explicit Drawing(Path svg);
+
+    std::vector<FrameMark> frameMarks() const;
+
+    // This file and every style sheet and drawing that it refers to, however indirectly.
+    // Throws if a reference points at nothing, which the renderer would pass over in silence.
+    std::vector<Path> checkedSources() const;
+
+    Image render() const;
+
+private:
+    struct Reference {
+        Path file;
+        std::string id; // empty for a style sheet
+    };
+
+    std::vector<Reference> references() const;
+    int wholeNumber(pugi::xml_node element, const char* attribute) const;
+    Rect bounds() const;
+
+    Path file;
+    pugi::xml_document document;
+    std::set<std::string> ids;
+};
+
+} // namespace korvash::bake
