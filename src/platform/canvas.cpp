@@ -1,0 +1,131 @@
+#include "platform/canvas.h"
+
+#include "platform/pictures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvash {
+namespace {
+
+int nearest(float value)
+{
+    // The small bias decides edges that lie on half a pixel the same way for both neighbours, whatever their rounding.
+    return static_cast<int>(std::floor(value + 0.503f));
+}
+
+} // namespace
+
+Viewport::Viewport(Size view, Size output)
+    : view(view), zoom(std::min(output.width / view.width, output.height / view.height)),
+      margin(std::floor((output.width - view.width * zoom) / 2), std::floor((output.height - view.height * zoom) / 2))
+{
+}
+
+Vec2 Viewport::toView(Vec2 pixel) const
+{
+    return {(pixel.x - margin.x) / zoom, view.height - (pixel.y - margin.y) / zoom};
+}
+
+SDL_Rect Viewport::toOutput(const Rect& box) const
+{
+    const int left = nearest(margin.x + box.x * zoom);
+    const int top = nearest(margin.y + (view.height - box.top()) * zoom);
+    return {left, top, nearest(margin.x + box.right() * zoom) - left,
+            nearest(margin.y + (view.height - box.y) * zoom) - top};
+}
+
+Canvas::Canvas(sdl::Renderer target, Fonts& fonts, std::string assetDirectory, Size viewSize)
+    : renderer(std::move(target)), typesetter(fonts), directory(std::move(assetDirectory)), view(viewSize)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.max_texture_width > 0)
+        widestText = std::min(widestText, info.max_texture_width);
+}
+
+Viewport Canvas::viewport() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return {view, {std::max(width, 1), std::max(height, 1)}};
+}
+
+void Canvas::draw(const DrawList& list)
+{
+    std::erase_if(textures, [](const auto& entry) { return entry.second.image.expired(); });
+
+    const Viewport port = viewport();
+    const SDL_Rect inside = port.toOutput({{}, view});
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderSetClipRect(renderer.get(), &inside);
+    for (const Quad& quad : list.quads())
+        draw(quad, port);
+}
+
+void Canvas::present()
+{
+    SDL_RenderPresent(renderer.get());
+}
+
+Canvas::Texture& Canvas::textureOf(const Image& image, float zoom)
+{
+    auto [entry, isNew] = textures.try_emplace(image.id);
+    Texture& texture = entry->second;
+    if (isNew || (image.isText() && texture.zoom != zoom)) {
+        const sdl::Surface surface =
+            image.isText() ? typesetter.render(image.text, {image.font.file, image.font.size * zoom}, widestText)
+                           : loadPicture(directory + image.file);
+        texture = {.image = image.weak_from_this(), .zoom = zoom};
+        if (surface)
+            texture.pixels.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
+        if (!texture.pixels && !image.isText())
+            throw sdl::Error("cannot show " + image.file);
+    }
+    return texture;
+}
+
+void Canvas::draw(const Quad& quad, const Viewport& port)
+{
+    const bool isText = quad.image->isText();
+    Texture& texture = textureOf(*quad.image, port.zoom * quad.target.height / quad.source.height);
+    SDL_Texture* pixels = texture.pixels.get();
+    if (!pixels)
+        return;
+
+    SDL_Rect source{nearest(quad.source.x), nearest(quad.source.y), nearest(quad.source.width),
+                    nearest(quad.source.height)};
+    SDL_Rect target = port.toOutput(quad.target);
+    if (isText) {
+        // A text has been rasterised for this very zoom, and is copied pixel for pixel.
+        SDL_QueryTexture(pixels, nullptr, nullptr, &source.w, &source.h);
+        target = {target.x, target.y, source.w, source.h};
+    }
+
+    const Paint& paint = quad.paint;
+    if (texture.smooth != paint.smooth) {
+        SDL_RenderFlush(renderer.get()); // Quads that are still queued would be drawn the new way too.
+        SDL_SetTextureScaleMode(pixels, paint.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        texture.smooth = paint.smooth;
+    }
+    SDL_SetTextureColorMod(pixels, paint.color.r, paint.color.g, paint.color.b);
+    SDL_SetTextureAlphaMod(pixels, paint.opacity);
+    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyEx(renderer.get(), pixels, &source, &target, quad.angle, nullptr,
+                     paint.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool Canvas::save(const std::string& path)
+{
+    const SDL_Rect inside = viewport().toOutput({{}, view});
+    const sdl::Surface copy(SDL_CreateRGBSurfaceWithFormat(0, inside.w, inside.h, 24, SDL_PIXELFORMAT_RGB24));
+    return copy &&
+           SDL_RenderReadPixels(renderer.get(), &inside, SDL_PIXELFORMAT_RGB24, copy->pixels, copy->pitch) == 0 &&
+           IMG_SavePNG(copy.get(), path.c_str()) == 0;
+}
+
+} // namespace korvash

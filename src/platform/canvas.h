@@ -1,0 +1,59 @@
+// Turns a draw list into pixels, in a window or in memory.
+#pragma once
+
+#include "engine/draw_list.h"
+#include "platform/fonts.h"
+#include "platform/sdl.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace korvash {
+
+/// Where the view lies in an output of another size: as large as it fits, centred between black bars.
+struct Viewport {
+    Viewport(Size view, Size output);
+
+    /// From the output's pixels, counted from the top left, to the engine's coordinates.
+    Vec2 toView(Vec2 pixel) const;
+    /// Each edge goes to the nearest whole pixel, so that tiles meet without a seam at any zoom.
+    SDL_Rect toOutput(const Rect& box) const;
+
+    Size view;
+    float zoom;
+    Vec2 margin;
+};
+
+class Canvas {
+public:
+    Canvas(sdl::Renderer target, Fonts& fonts, std::string assetDirectory, Size viewSize);
+
+    void draw(const DrawList& list);
+    void present();
+    /// Writes what has been drawn, without the black bars, to a PNG file.
+    bool save(const std::string& path);
+
+    Viewport viewport() const;
+    /// The graphics driver has thrown the textures away.
+    void forgetTextures() { textures.clear(); }
+
+private:
+    struct Texture {
+        std::weak_ptr<const Image> image;
+        sdl::Texture pixels;
+        float zoom = 0; ///< at which a text was rasterised
+        bool smooth = false;
+    };
+
+    Texture& textureOf(const Image& image, float zoom);
+    void draw(const Quad& quad, const Viewport& port);
+
+    sdl::Renderer renderer;
+    Fonts& typesetter;
+    std::string directory;
+    Size view;
+    int widestText = 8192;
+    std::unordered_map<std::uint64_t, Texture> textures;
+};
+
+} // namespace korvash

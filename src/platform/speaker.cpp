@@ -1,0 +1,42 @@
+#include "platform/speaker.h"
+
+#include "engine/platform.h"
+
+namespace korvash {
+namespace {
+
+bool openDevice()
+{
+    constexpr int bufferedSamples = 1024;
+    constexpr int voices = 32; // The intro fires thirty shots in a row.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferedSamples) != 0)
+        return false;
+    Mix_AllocateChannels(voices);
+    return true;
+}
+
+} // namespace
+
+Speaker::~Speaker()
+{
+    sounds.clear();
+    if (deviceOpen == true)
+        Mix_CloseAudio();
+}
+
+void Speaker::play(const std::string& path)
+{
+    if (!deviceOpen.has_value())
+        deviceOpen = openDevice();
+    if (deviceOpen == false)
+        return;
+
+    auto& sound = sounds[path];
+    if (!sound)
+        sound.reset(Mix_LoadWAV(path.c_str()));
+    if (!sound)
+        throw AssetError(path);
+    Mix_PlayChannel(-1, sound.get(), 0);
+}
+
+} // namespace korvash
