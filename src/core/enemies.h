@@ -1,0 +1,36 @@
+// The teams that the computer plays in battle, and the jobs on offer in the pubs. Rows count from 1.
+#pragma once
+
+#include "core/game.h"
+
+#include <array>
+#include <string>
+
+namespace korvash {
+
+inline gegnertyp polizei;                         // police squad; each arrest sets its size, weapons and figures
+inline std::array<gegnertyp, 8> wagenbesitzer;    // the car dealer, then six rival gangs whose boss is member 2
+inline std::array<gegnertyp, 3> hotelgegner;      // porter, toughs
+inline std::array<gegnertyp, 4> spielplatzgegner; // at the playground: children, father, grandmas
+inline std::array<gegnertyp, 4> villagegner;      // family, gardener, security service
+inline gegnertyp flugplatzgegner;                 // airport security
+inline gegnertyp rathausgegner;                   // the town hall's cashier
+inline gegnertyp waechter;                        // the prison guard
+inline gegnertyp bankwaechter;                    // guards without weapons: whoever calls them out arms the copy
+inline gegnertyp schuldner;                       // a debtor
+inline gegnertyp jack;                            // the gang that protects the supermarkets
+
+/// A job.
+struct auftragtyp {
+    std::array<std::string, 3> text; // its description, in lines 0 to 2
+    bool legal = false;              // honest work, as against a contract killing
+    gegnertyp gegner;                // a contract's victims
+    int lohn = 0;                    // pay: per month of honest work, once for a contract
+};
+
+inline std::array<auftragtyp, 10> auftrag;
+
+void update_gegner();
+void update_auftrag();
+
+} // namespace korvash
