@@ -8,8 +8,11 @@
 
 namespace korvash {
 
+/// The stories name a gang's second member as its boss.
+inline constexpr int bossMember = 2;
+
 inline gegnertyp polizei;                         // police squad; each arrest sets its size, weapons and figures
-inline std::array<gegnertyp, 8> wagenbesitzer;    // the car dealer, then six rival gangs whose boss is member 2
+inline std::array<gegnertyp, 8> wagenbesitzer;    // the car dealer, then six rival gangs
 inline std::array<gegnertyp, 3> hotelgegner;      // porter, toughs
 inline std::array<gegnertyp, 4> spielplatzgegner; // at the playground: children, father, grandmas
 inline std::array<gegnertyp, 4> villagegner;      // family, gardener, security service
