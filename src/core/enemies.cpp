@@ -80,11 +80,19 @@ void updateVilla()
     villagegner[3] = team(spr("Sicherheitsdienst", "Security service"), bodyguard.times(5));
 }
 
-void updateLawAndOrder()
+// Their weapons and figures are up to each arrest.
+void updatePolice()
 {
-    const Fighter officer{spr("Polizist", "Police officer"), 14};
-    polizei = team(spr("Polizisten", "Policemen"), officer.times(10));
+    spr_update(polizei.name, "Polizisten", "Policemen");
+    polizei.anzahl = maxMembers;
+    for (int n = 1; n <= maxMembers; ++n) {
+        spr_update_n(polizei.mitglied[n].name, "Polizist", "Police officer", n);
+        polizei.mitglied[n].e = 14;
+    }
+}
 
+void updateGuards()
+{
     const Fighter warder{spr("Wächter", "Guard"), 18, Rifle, {10, 3}};
     waechter = team(spr("Polizist", "Police officer"), {warder});
 
@@ -103,7 +111,8 @@ void update_gegner()
     updateCitizens();
     updatePlayground();
     updateVilla();
-    updateLawAndOrder();
+    updatePolice();
+    updateGuards();
 }
 
 } // namespace korvash
