@@ -12,45 +12,45 @@ namespace {
 // 1 to 9 and A to G are the road kinds 1 to 16, # is part of a building, and everything else is in the legend.
 constexpr std::array<std::string_view, mapRows> cityPicture{
     "fTfTfTfTfTffTtTfTftTtTiTiTts~~*~~~~~35594.t.u", // 1
-    "TfTfTfTfTfTftTtTtTft##titijs~%~~~*~~6gwEFt.tu", // 2
-    "fT3954hthihtftltftTf##TjTjTs~~~~%~~~6wcEF..tu", // 3
-    "TfEFh15554ih####hr355595554s*~~~~~%~6##EFt.tu", // 4
-    "ffEFj##hi14t####kh6##i6##i6s~~~*~~~~6##EF.t.u", // 5
-    "TfEFh##jhj155559552##h6##r6qqqqqq##qA55GG554u", // 6
-    "ffEFpgwpgptp##r6tirh357555854cwcw##c6wgEF.t6v", // 7
-    "fTEFwpgtpwgw##hA55552h6hrhih159555552gwEFt.6u", // 8
-    "fTEFtgwtgtpgtht6tTtTtT6tTtTtTt6wcwgwcwcEF.t6u", // 9
+    "TfTfTfTfTfTftTtTtTft##titijs~%~~~*~~6gwEFy.tu", // 2
+    "fT3954ijhijtTflftTfT##Ttjtis~~~~%~~~6wcEF.y.u", // 3
+    "TfEFj15554hi####ih355595554s*~~~~~%~6##EFt.tu", // 4
+    "fTEFh##jh14t####ki6##t6##i6s~~~*~~~~6##EF.y.u", // 5
+    "TfEFi##tit155559552##i6##r6cqqqqq##qA55GG554u", // 6
+    "fTEFcawpawag##t6thtr357555854cwcw##w6gwEFyt6v", // 7
+    "TfEFgwpawawp##iA55552t6hrhrh159555552wgEFt.6u", // 8
+    "ffEFcagcawgcrhr6tTtTtT6tTtTtTt6gwgcwgcwEF.t6u", // 9
     "3CGGCCCCCCCCCCCGCCCCCCGCCCCCCCGCCCCCCCCGGCCBu", // 10
     "ADGGDDDDDDDDDDDGDDDDDDGDDDDDDDGDDDDDDDDGGDD2u", // 11
-    "6TEFthtrhihrhit6apat##6daoadao6rpdradapEF##x#", // 12
-    "6tEFhi##irthitr6papa##6##dodoaA555554##EF####", // 13
-    "6TEFrh##hihthrhA555555B##adodo6##pad6##EF34##", // 14
-    "A5GG5955554drtr6doakdo6aotbtad6##ara6##EF1B##", // 15
-    "6TEFh6rhrt14tda6ododod6odbnbdoA555952##EF.6pp", // 16
-    "6tEFi6ttkhi6dad6do3555855555552apa6drpaEFp6pt", // 17
-    "6TEFt6irhir154t6od6########dododrp6pdadEFT6##", // 18
-    "6tEFh6rirti##6a6ao6########oada35585555GG5B##", // 19
-    "6TEFr15554t##1575575555955555552##rda##EFt6yy", // 20
-    "6tEFh##hi6rt.##6od6####6##odoadt##atr##EFt6yy", // 21
-    "6TEFr##ih154T##6do6####6##aoaoa35555955GG92yy", // 22
-    "15GG54##rtr15952at6####6##obtd32rard6##EF6yyy", // 23
-    "TTEFr6##trhrt6artr6####6##dnb32ratdt6##EF6yyy", // 24
-    "TTEFi6ihrirarA54at6opoa6adatp6dtrd352arEF6yyy", // 25
-    "yyEFhA55555952r6ra6aoad6daood6or##6rdrdEF6##h", // 26
-    "yyEFr6##rai6##t6a385555755555BTt##6tT##EF6##f", // 27
-    "yyEFh6##ira6##r152bTbtT6Tt.tT1555584t##EF6##T", // 28
-    "yyEFt6##rar6####TtTtT##6.btTtT.##hi1955GGB##t", // 29
-    "yyEFr6##hia6####t.ltb##6bnb..tT##rhr6hiEF6##h", // 30
-    "yyEFt6##ati15554T.tb.t32tb.lT.tihprh6##EF6##f", // 31
-    "tTEFr6##rhtbjtb6btk.Tb6Tl.tT.T.hihih6##EF154h", // 32
-    "TtEFi6tatra##bt6TbtT.T6tTtTttTtrhihi6riEFtT6t", // 33
-    "yyEFt154jiT##3589555558554tT355555552##EFfh6h", // 34
-    "yyEFj##6tji##6##6tT##jbth6ht6##jhjijh##EFhT6T", // 35
-    "yyEFi##14tT##6##6bt##TtTi155B##hththijhEFTf14", // 36
-    "yyEFti##A555585584jtjtTtj##t15554ihtj##EFftf6", // 37
-    "yyEFjT##6Ti######6TjbnbTh##i####14tht##EFT##6", // 38
-    "fTEFT355BtT######6bTtTjlthtj####j6hjh3582h##6", // 39
-    "Tf1852Tt1555555552ffTfTfTfTfTtjih155585555552", // 40
+    "6TEFhtirthrhrih6dada##6ododada6doadpoapEF##x#", // 12
+    "6tEFih##rtirhir6adap##6##aododA555554##EF####", // 13
+    "6TEFrt##htrhritA555555B##odoao6##oda6##EF34##", // 14
+    "A5GG5955554adad6aododa6dotTtoa6##dap6##EF1B##", // 15
+    "6tEFi6riri14ada6dadaod6odbnbadA555952##EFt6pp", // 16
+    "6TEFr6itkri6dad6ao3555855555552oad6apapEFT6ap", // 17
+    "6tEFi6hitir154a6od6########ododpop6pdodEFT6##", // 18
+    "6TEFr6ihiht##6d6do6########aoad35585555GG5B##", // 19
+    "6tEFi15554h##1575575555955555552##oad##EFt6yy", // 20
+    "6TEFr##ir6rhT##6do6####6##adadoa##apo##EFt6yy", // 21
+    "6tEFi##ht154.##6ad6####6##oaoad35555955GG92ht", // 22
+    "15GG54##iri15952do6####6##tlTo32pdoa6##EF6yyy", // 23
+    "TTEFr6##hirih6rtod6####6##bnb32aoadp6##EF6yyT", // 24
+    "TTEFt6rirhthiA54do6apad6odaoa6dpdo352aoEF6yyy", // 25
+    "yyEFhA55555952r6ad6daoo6dodao6ao##6apoaEF6##h", // 26
+    "yyEFr6##rir6##h6t385555755555BtT##6tt##EF6##T", // 27
+    "htEFh6##ihi6##r152TtTtT6Tt.tT1555584T##EF6##t", // 28
+    "yyEFt6##rtr6####tTtT.##6.t.TtTt##hi1955GGB##f", // 29
+    "yyEFh6##hit6####T.ltT##6bnbbbtT##rhr6hrEF6##T", // 30
+    "yyEFi6##rhi15554tk.TtT32t.lTtT.ihpri6##EF6##h", // 31
+    "tTEFr6##hitjTtT6bbnbbb6Tl.tTTtThrhih6##EF154T", // 32
+    "TtEFh6rhthr##jt6T.tT.T6tTtTttTtihihr6hrEFtf6t", // 33
+    "yiEFt154jit##3589555558554tT355555552##EFht6h", // 34
+    "yyEFi##6tji##6##6tj##tTjh6ij6##hjhjih##EFTf6t", // 35
+    "yyEFt##14it##6##6jt##jtTi155B##ihthtjthEFht14", // 36
+    "t.EFij##A555585584TjTtjtj##h15554hiht##EFfTf6", // 37
+    "yyEFti##6tT######6tTbnbjt##j####14hij##EFT##6", // 38
+    "TfEFj355Bit######6TjtjTlhith####i6ith3582h##6", // 39
+    "fT1852ti1555555552fTfTfTfTfTfhjih155585555552", // 40
 };
 
 struct Scenery {
@@ -80,7 +80,7 @@ constexpr auto legend = std::to_array<Scenery>({
     {'b', 118}, // flower beds
     {'k', 119}, // chapel
     {'w', 120}, // factory
-    {'g', 121}, // oil tanks
+    {'g', 121}, // gas tank
     {'c', 122}, // containers
     {'q', 123}, // quay
     {'s', 124}, // beach
