@@ -81,6 +81,11 @@ void init_all_data()
     init_new_game();
 }
 
+void useUpSteps()
+{
+    schritte = static_cast<float>(fahrzeuge[gang().fahrzeug].reichweite);
+}
+
 void konverttyp(const gegnertyp* team)
 {
     gegnerbande.name = team->name;

@@ -156,6 +156,15 @@ inline std::span<bandentyp> playingGangs()
     return std::span(bande).subspan(1, anzahl_spieler);
 }
 
+/// The current gang, which always fights as the first, has won the last battle.
+inline bool battleWon()
+{
+    return fight_winner == 1;
+}
+
+/// Spends the turn's remaining steps, so that the city hands over as soon as the visit ends.
+void useUpSteps();
+
 /// Four players with default names and freshly rolled leaders; the first is to move.
 void init_banden();
 /// A whole new game, starting in the device's current month.

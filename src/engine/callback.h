@@ -15,8 +15,7 @@ public:
     TargetCallback() = default;
 
     template <class Handler>
-        requires(!std::is_same_v<Handler, TargetCallback>)
-    TargetCallback(Handler handler)
+    requires(!std::is_same_v<Handler, TargetCallback>) TargetCallback(Handler handler)
         : function([handler = std::move(handler)](Node& sender) {
               if constexpr (std::is_invocable_v<Handler, Node&>)
                   handler(sender);

@@ -56,8 +56,8 @@ void ParticleSystem::draw(DrawList& list, const Transform& toScreen) const
         const float share = particle.age / particle.lifespan;
         const float width = std::lerp(startSize, particle.finishSize, share);
         // Puffs are round, so they are drawn upright wherever the emitter points.
-        const Transform upright{{toScreen.xAxis.length(), 0}, {0, toScreen.yAxis.length()},
-                                toScreen.point(particle.place)};
+        const Transform upright{
+            {toScreen.xAxis.length(), 0}, {0, toScreen.yAxis.length()}, toScreen.point(particle.place)};
         const auto faded = static_cast<std::uint8_t>(startOpacity * (1 - share));
         list.add(atlas, frame, {{-width / 2, -width / 2}, {width, width}}, upright, {color, faded});
     }

@@ -1,0 +1,37 @@
+#include "buildings/building_scene.h"
+
+namespace korvash {
+
+BuildingScene::BuildingScene(const Text& title, int titlePicture) : picture(titlePicture)
+{
+    pageTitle = title.str();
+}
+
+void BuildingScene::init()
+{
+    HouseScene::init();
+    showTitle(picture, {this, &BuildingScene::mainCallback});
+}
+
+void BuildingScene::showMenu(std::initializer_list<Text> intro, const std::vector<Choice>& choices)
+{
+    clearScreen();
+    if (testwh(leave()))
+        return;
+
+    Graph::outlines(*this, {50, 50}, intro);
+    int tag = 1;
+    for (const Choice& choice : choices) {
+        offer(Buttons::hausbutton(tag++, choice.line1, choice.line2, choice.symbol,
+                                  [this, action = choice.action](Node& row) { menuCallback(action, row); }));
+    }
+    offer(Buttons::hausbutton(tag, {"Nichts.", "Nothing."}, std::string(), Symbol::Leave, leave()));
+}
+
+void BuildingScene::menuCallback(const TargetCallback& action, Node& row)
+{
+    clearScreen();
+    action(row);
+}
+
+} // namespace korvash

@@ -1,0 +1,239 @@
+#include "support/driver.h"
+
+#include "core/game.h"
+#include "core/gamestate.h"
+#include "core/text.h"
+#include "engine/text_field.h"
+#include "ui/map_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvash {
+namespace {
+
+constexpr double framesPerSecond = 60;
+
+bool holdsPicture(Node& root, std::string_view frameName)
+{
+    const Rect frame = director().atlas().frame(frameName);
+    return std::ranges::any_of(Driver::findAll<Sprite>(root),
+                               [&](Sprite* sprite) { return sprite->source() == frame; });
+}
+
+TextField& fieldWithKeyboard()
+{
+    const auto field = director().keyboardTarget();
+    if (!field)
+        throw std::runtime_error("no text field has the keyboard");
+    return *field;
+}
+
+} // namespace
+
+void Driver::switchOn()
+{
+    engine.reset();
+    engine.emplace(machine);
+}
+
+void Driver::launch()
+{
+    switchOn();
+    application.launch();
+    frame();
+}
+
+void Driver::startBare()
+{
+    switchOn();
+    application.prepare();
+    gGamestate->titleMode = TitleMode::Never;
+    gGamestate->savestate->introCompleted = true;
+    anzahl_spieler = 1;
+    push(create<Scene>());
+}
+
+void Driver::restart()
+{
+    application.enterBackground();
+    launch();
+}
+
+void Driver::push(std::shared_ptr<Scene> scene)
+{
+    director().pushScene(std::move(scene));
+    frame();
+}
+
+void Driver::frame()
+{
+    machine.clock += 1 / framesPerSecond;
+    director().advance();
+}
+
+void Driver::wait(double seconds)
+{
+    for (auto left = std::lround(seconds * framesPerSecond); left > 0; --left)
+        frame();
+}
+
+void Driver::waitUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (const double deadline = machine.clock + seconds; !condition(); frame()) {
+        if (machine.clock > deadline)
+            throw std::runtime_error("waited in vain on this page:\n" + page());
+    }
+}
+
+void Driver::visit(Node& node, const std::function<void(Node&)>& visitor)
+{
+    if (!node.visible)
+        return;
+    visitor(node);
+    for (const auto& child : node.children())
+        visit(*child, visitor);
+}
+
+std::string Driver::page() const
+{
+    std::string text;
+    const Label* previous = nullptr;
+    for (const Label* label : findAll<Label>()) {
+        const bool liesOnItsShadow =
+            previous && previous->text() == label->text() && boxOnScreen(*previous).intersects(boxOnScreen(*label));
+        if (!liesOnItsShadow && !label->text().empty())
+            text += label->text() + '\n';
+        previous = label;
+    }
+    return text;
+}
+
+std::vector<MenuItem*> Driver::buttons() const
+{
+    auto items = findAll<MenuItem>();
+    std::erase_if(items, [this](const MenuItem* item) {
+        const Vec2 middle = boxOnScreen(*item).centre();
+        return !Rect{{}, machine.screen.size}.contains(middle) ||
+               director().runningScene()->touchTarget(middle) != item;
+    });
+    return items;
+}
+
+bool Driver::showsPicture(std::string_view frameName) const
+{
+    return holdsPicture(*director().runningScene(), frameName);
+}
+
+void Driver::screenshot(const std::string& path)
+{
+    DrawList list;
+    list.reset(machine.screen.size);
+    director().runningScene()->render(list, {});
+    if (!machine.capture(list, path))
+        throw std::runtime_error("cannot write " + path);
+}
+
+MenuItem* Driver::firstButton(const std::function<bool(MenuItem&)>& matches) const
+{
+    const auto items = buttons();
+    const auto found = std::ranges::find_if(items, [&](MenuItem* item) { return matches(*item); });
+    return found == items.end() ? nullptr : *found;
+}
+
+MenuItem* Driver::buttonCaptioned(std::string_view caption) const
+{
+    const auto withLabel = [this](const auto& fits) {
+        return firstButton(
+            [&](MenuItem& item) { return std::ranges::any_of(findAll<Label>(item), fits, &Label::text); });
+    };
+    if (MenuItem* exact = withLabel([&](const std::string& text) { return text == caption; }))
+        return exact;
+    return withLabel([&](const std::string& text) { return text.find(caption) != std::string::npos; });
+}
+
+void Driver::tapFound(const MenuItem* button, std::string_view wanted)
+{
+    if (!button)
+        throw std::runtime_error(fmt::format("no button \"{}\" can be tapped on this page:\n{}", wanted, page()));
+    tap(*button);
+}
+
+void Driver::tap(std::string_view caption)
+{
+    tapFound(buttonCaptioned(caption), caption);
+}
+
+void Driver::tapPicture(std::string_view frameName)
+{
+    tapFound(firstButton([&](MenuItem& item) { return holdsPicture(item, frameName); }), frameName);
+}
+
+void Driver::tapTag(int tag)
+{
+    tapFound(firstButton([&](MenuItem& item) { return item.tag == tag; }), fmt::format("tag {}", tag));
+}
+
+void Driver::tapOk()
+{
+    tap(spr("Weiter", "Ok"));
+}
+
+void Driver::tapYes()
+{
+    tap(spr("Ja", "Yes"));
+}
+
+void Driver::tapNo()
+{
+    tap(spr("Nein", "No"));
+}
+
+void Driver::tapAnywhere()
+{
+    tapAt(Rect{{}, machine.screen.size}.centre());
+}
+
+void Driver::tap(const Node& node)
+{
+    tapAt(boxOnScreen(node).centre());
+}
+
+void Driver::tapAt(Vec2 point)
+{
+    beforeTap();
+    director().touchBegan(point);
+    director().touchEnded(point);
+    frame();
+}
+
+void Driver::tapBuilding(int code)
+{
+    if (const auto* map = find<MapLayer>()) {
+        for (const auto& marker : map->pickable()) {
+            if (marker->tag == code)
+                return tap(*marker);
+        }
+    }
+    throw std::runtime_error(fmt::format("building {} cannot be picked on this page:\n{}", code, page()));
+}
+
+void Driver::typeNumber(int number)
+{
+    for (const char key : std::to_string(number) + '=')
+        tap(std::string_view(&key, 1));
+}
+
+void Driver::type(std::string_view text)
+{
+    fieldWithKeyboard().insert(text);
+    frame();
+}
+
+void Driver::pressEnter()
+{
+    fieldWithKeyboard().detachWithIME();
+    frame();
+}
+
+} // namespace korvash

@@ -1,0 +1,44 @@
+#include "support/game_test.h"
+
+#include "core/host_bridge.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace korvash {
+
+void GameTest::setMembers(int count)
+{
+    gang().anzahl = count;
+    for (int member = 2; member <= count; ++member) {
+        gang().mitglied[member] = gang().leader();
+        gang().mitglied[member].name = fmt::format("Member {}", member);
+    }
+}
+
+bool GameTest::earned(Achievement achievement) const
+{
+    const std::string id = achievementId(achievement);
+    return std::ranges::any_of(machine.recorder.calls, [&](const std::string& call) {
+        return call == "unlockAchievement " + id || call == "incrementAchievement " + id + " 1";
+    });
+}
+
+void GameTest::TearDown()
+{
+    EXPECT_THAT(machine.rolls, testing::IsEmpty()) << "scripted rolls that were never drawn";
+    beforeTap();
+}
+
+void GameTest::beforeTap()
+{
+    if (pagesFolder.empty() || !director().runningScene())
+        return;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = fmt::format("{}.{}-{:02}.png", test.test_suite_name(), test.name(), ++pagesWritten);
+    std::ranges::replace(name, '/', '_');
+    screenshot(pagesFolder + '/' + name);
+}
+
+} // namespace korvash

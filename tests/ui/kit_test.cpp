@@ -1,0 +1,198 @@
+#include "core/savestate.h"
+#include "engine/files.h"
+#include "support/game_test.h"
+#include "ui/house_scene.h"
+#include "ui/input.h"
+#include "ui/map_layer.h"
+#include "ui/mini_map_layer.h"
+#include "ui/utils.h"
+
+#include <cmath>
+
+namespace korvash {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BlankScene : public HouseScene {
+public:
+    BlankScene() { pageTitle = "A blank page"; }
+};
+
+/// Every widget is tried on a plain screen, a larger one and a wide one with a cut-out.
+class Kit : public GameTest, public testing::WithParamInterface<Screen> {
+protected:
+    Kit()
+    {
+        machine.screen = GetParam();
+        startBare();
+        push(createScene<BlankScene>());
+        scene = find<BlankScene>();
+        scene->clearScreen();
+    }
+
+    TargetCallback record()
+    {
+        return [this](int tag) { answers.push_back(tag); };
+    }
+
+    /// The node's top left corner, in design units.
+    Vec2 cornerOf(const Node& node) const
+    {
+        const Rect box = boxOnScreen(node);
+        return Vec2{box.x - machine.screen.safeArea.x, machine.screen.size.height - box.top()} * (1 / uiScale());
+    }
+
+    HouseScene* scene = nullptr;
+    std::vector<int> answers;
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, Kit, testing::Values(screens::page, screens::fullHd, screens::wideWithCutOut),
+                         [](const auto& screen) { return std::to_string(std::lround(screen.param.size.width)); });
+
+MATCHER_P2(IsAt, x, y, "")
+{
+    *result_listener << "which is " << arg.x << ", " << arg.y;
+    return (arg - Vec2{x, y}).length() < 0.01f;
+}
+
+TEST_P(Kit, ButtonsStandWhereThePageIsLaidOutAndReportTheirTags)
+{
+    const auto row = scene->offer(Buttons::hausbutton(1, {"", "First"}, {"", "Second"}, Symbol::Room, record()));
+    const auto entry = scene->offer(Buttons::lbutton(3, {70, 140}, 200, {"", "Entry"}, record()));
+    scene->offer(Buttons::symbutton(4, {70, 300}, 250, {"", "Symbol"}, Symbol::Escape, record()));
+    scene->offer(Buttons::genbuttonLink(5, {400, 300}, {"", "A link"}, record()));
+    scene->offer(Buttons::sbutton(6, {400, 220}, {70, 70}, arrowFrame(Up), record()));
+    scene->offer(Buttons::spritebutton(7, {600, 230}, {200, 200}, "mainMenu2e.png", uiScale(), record()));
+    scene->add(Buttons::eins2vier({70, 400}, {"", "How many players want to join in?"}, record()));
+
+    EXPECT_THAT(cornerOf(*row), IsAt(70, 140));
+    EXPECT_NEAR(boxOnScreen(*row).right(), machine.screen.safeArea.right() - 70 * uiScale(), 0.01);
+    EXPECT_THAT(cornerOf(*entry), IsAt(70, 240));
+    for (const char* caption : {"Second", "Entry", "Symbol", "A link", "2"})
+        tap(caption);
+    tapPicture(arrowFrame(Up));
+    tapPicture("mainMenu2e.png");
+    EXPECT_THAT(answers, ElementsAre(1, 3, 4, 5, 2, 6, 7));
+}
+
+TEST_P(Kit, APromptTakesOneAnswer)
+{
+    scene->askYesNo(100, {"", "Well?"}, record());
+    EXPECT_NEAR(cornerOf(*buttons().front()).x, 60, 0.01);
+    tapNo();
+    EXPECT_THAT(answers, ElementsAre(No));
+    EXPECT_THAT(buttons(), IsEmpty());
+}
+
+TEST_P(Kit, TheKeypadReportsOnlyNumbersInItsRange)
+{
+    scene->askNumber(80, {"", "How much (1 - 20000)?"}, 1, 20000, record());
+    tap("=");
+    typeNumber(25000);
+    EXPECT_THAT(answers, IsEmpty());
+
+    tap("<");
+    tap("=");
+    EXPECT_THAT(answers, ElementsAre(2500));
+    EXPECT_EQ(find<Input>(), nullptr);
+    EXPECT_THAT(page(), HasSubstr("\n2500\n"));
+}
+
+TEST_P(Kit, TheKeypadNeitherOverflowsNorLeavesThePlayerStuck)
+{
+    scene->showKeypad({300, 80}, 0, 2147483647, record());
+    for (const char key : std::string_view("214748364879="))
+        tap(std::string(1, key));
+    scene->clearScreen();
+    scene->showKeypad({300, 80}, 1, 0, record());
+    typeNumber(1);
+    EXPECT_THAT(answers, ElementsAre(2147483647, 1));
+}
+
+TEST_P(Kit, AShortfallOpensAWindowThatShieldsThePage)
+{
+    gang().geld = 99;
+    scene->offerLeave(100);
+    const MenuItem* below = buttons().front();
+    EXPECT_TRUE(scene->genuggeld(99, record()));
+    EXPECT_FALSE(scene->genuggeld(100, record()));
+    EXPECT_THAT(page(), HasSubstr("You need 1 EUR"));
+
+    tap(*below);
+    EXPECT_FALSE(hasLeft());
+    tapOk();
+    EXPECT_EQ(answers.size(), 1);
+    tapOk();
+    EXPECT_TRUE(hasLeft());
+}
+
+TEST_P(Kit, TheMemberPickerFillsThreeColumns)
+{
+    setMembers(10);
+    gang().mitglied[10] = {.name = "Last", .e = 35, .k = 50, .i = 40, .b = 12, .waffe = Weapon::Rifle, .pass = true};
+    scene->zeige_mitglieder({"", "Who?"}, record());
+    EXPECT_THAT(page(), HasSubstr("Last\nE: 35 S: 50 I: 40 B: 12\nW: Rifle\nPassport: Yes"));
+    EXPECT_THAT(cornerOf(*buttons().back()), IsAt(580, 220));
+
+    tap("Last");
+    EXPECT_EQ(dieb, 10);
+    EXPECT_EQ(answers.size(), 1);
+    EXPECT_EQ(page(), "A blank page\n");
+}
+
+TEST_P(Kit, TitlePicturesFollowTheOption)
+{
+    const auto showsTitle = [this](int mode) {
+        gGamestate->titleMode = mode;
+        answers.clear();
+        scene->showTitle(4, record());
+        const bool waited = answers.empty();
+        tapAnywhere();
+        EXPECT_EQ(answers.size(), 1);
+        return waited;
+    };
+    EXPECT_FALSE(showsTitle(TitleMode::Never));
+    EXPECT_TRUE(showsTitle(TitleMode::FirstVisit));
+    EXPECT_FALSE(showsTitle(TitleMode::FirstVisit));
+    EXPECT_TRUE(showsTitle(TitleMode::Always));
+    EXPECT_FALSE(showsTitle(7));
+    EXPECT_TRUE(fileExists(writablePath(currentGameFile)));
+}
+
+TEST_P(Kit, TheMapReportsOnlyBuildingsInItsRange)
+{
+    const auto all = scene->add(MapLayer::createWithScale(1.3f * uiScale(), 100, 270, false, record()));
+    Utils::setPositionTranslated(*all, {40, 55});
+    EXPECT_EQ(all->pickable().size(), 63 + 3) << "the airport has three markers";
+    const Vec2 harbour = all->toScreen().point(Vec2{340, 400 - 60} * (1.3f * uiScale()));
+    tapAt(harbour);
+    tapBuilding(270);
+
+    scene->clearScreen();
+    Utils::setPositionTranslated(*scene->add(MapLayer::createWithScale(1.3f * uiScale(), 160, 165, true, record())),
+                                 {40, 55});
+    tapAt(harbour);
+    tapBuilding(163);
+    EXPECT_THAT(answers, ElementsAre(220, 270, 163));
+}
+
+TEST_P(Kit, TheMiniMapPicksOutABuildingAndFollowsTheCar)
+{
+    const auto map = scene->add(MiniMapLayer::createWithMinMax(143, 143, {25, 20}));
+    map->setScale(3 * uiScale());
+    Utils::setPositionTranslated(*map, {100, 100});
+    map->updateCarPos({45, 40});
+
+    std::vector<Rect> picked;
+    for (const Sprite* square : findAll<Sprite>(*map)) {
+        if (square->color == Color{255, 75, 89})
+            picked.push_back(square->boundingBox());
+    }
+    EXPECT_THAT(picked, ElementsAre(Rect{{50, 46}, {4, 2}}, Rect{{50, 44}, {4, 2}}));
+    EXPECT_THAT(findAll<Sprite>(*map).back()->position, IsAt(88, 2));
+}
+
+} // namespace
+} // namespace korvash
