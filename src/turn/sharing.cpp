@@ -1,0 +1,23 @@
+#include "turn/sharing.h"
+
+#include "core/host_bridge.h"
+#include "core/links.h"
+#include "engine/director.h"
+#include "engine/files.h"
+
+namespace korvash {
+
+void shareScreen(const Text& text)
+{
+    // The text is worth sharing even if the capture has failed.
+    director().captureScreen(
+        writablePath("korvash_screenshot.png"),
+        [message = text.str() + links::stores()](bool, const std::string& path) { share(message, path); });
+}
+
+Buttons::Item createShareButton(const Text& text)
+{
+    return Buttons::button(1, {}, 120, {"Teilen", "Share"}, [text] { shareScreen(text); });
+}
+
+} // namespace korvash
