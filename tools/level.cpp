@@ -16,31 +16,19 @@ constexpr int rows = 20;
 // The file holds the time limit as its distance from this number.
 constexpr int timeBase = 700;
 
+// clang-format off
 const std::map<char, int> legend = {
-    {'#', 1},   // red brick
-    {'%', 2},   // grey stone
-    {'"', 3},   // hedge
-    {'+', 4},   // wooden fence
-    {'R', 5},   // red container
-    {'B', 6},   // blue container
-    {'~', 7},   // water
-    {'O', 8},   // oil barrel
-    {'W', 9},   // indoor wall
-    {'H', 10},  // shelf
-    {'T', 11},  // table
-    {'p', 12},  // potted plant
-    {'Y', 13},  // tree
-    {'o', 14},  // rock
-    {'^', 15},  // roof tiles
-    {' ', 0},   // floor
-    {'.', 16},  // target spot, or track that takes a box
-    {'$', 17},  // box
-    {'*', 217}, // box on a target spot
-    {'E', 18},  // exit
-    {'=', 23},  // track that is out of bounds
-    {'1', 101}, // the guards' paths
-    {'2', 102}, {'3', 103}, {'4', 104},
+    // walls
+    {'#', 1}, {'%', 2}, {'"', 3}, {'+', 4}, {'R', 5}, {'B', 6}, {'~', 7}, {'O', 8},
+    {'W', 9}, {'H', 10}, {'T', 11}, {'p', 12}, {'Y', 13}, {'o', 14}, {'^', 15},
+    // floor, target spot, box, box on a spot, exit
+    {' ', 0}, {'.', 16}, {'$', 17}, {'*', 217}, {'E', 18},
+    // the track's two halves where it leaves the map
+    {'-', 22}, {'=', 23},
+    // the guards' paths
+    {'1', 101}, {'2', 102}, {'3', 103}, {'4', 104},
 };
+// clang-format on
 
 // A header of `key: value` lines, an empty line, and the map.
 class LevelSource {
