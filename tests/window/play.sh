@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Tries the real program on the X display that it is given: play.sh PROGRAM
+set -euo pipefail
+
+program=$(realpath "$1")
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=none
+unset WAYLAND_DISPLAY
+save=$XDG_DATA_HOME/Korvash/currentGame.json
+
+fail() {
+  echo "window test: $*" >&2
+  exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+  for _ in $(seq 300); do
+    "${@:2}" >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+  fail "$1"
+}
+
+# refuses_to_start WORDS COMMAND...
+refuses_to_start() {
+  if timeout 20 "${@:2}" 2>complaint; then fail "started in spite of: $1"; fi
+  [ "$(wc -l <complaint)" -eq 1 ] && grep -q "$1" complaint || fail "expected one line on '$1', got: $(cat complaint)"
+  [ ! -e "$save" ] || fail "a failed start wrote a saved game"
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Korvash$'); }
+shows_a_picture() { [ "$(import -window "$window" -format %k info:)" -gt 200 ]; }
+shows_a_dialog() { import -window "$window" -format %c histogram:info: | grep -qi '#0000AA\|#00000000AAAA'; }
+click_through_intro() { shows_a_dialog || { xdotool mousemove --window "$window" 20 20 click 1 && false; }; }
+
+start() {
+  "$program" &
+  game=$!
+  eventually "no window appeared" find_window
+  eventually "no picture appeared" shows_a_picture
+}
+
+# ends_saved HOW COMMAND...
+ends_saved() {
+  rm "$save"
+  "${@:2}"
+  wait "$game" || fail "$1 ended the game with status $?"
+  [ -s "$save" ] || fail "$1 did not save the game"
+}
+
+refuses_to_start "no display" env -u DISPLAY "$program"
+cp -r "$program" "$(dirname "$program")/assets" .
+rm assets/titel7.png
+refuses_to_start titel7.png ./korvash
+
+openbox --sm-disable >/dev/null 2>&1 &
+eventually "no window manager" wmctrl -m
+
+start
+# The intro would reach the first question by itself after 20 seconds.
+started=$SECONDS
+eventually "the first question never came" click_through_intro
+[ $((SECONDS - started)) -lt 18 ] || fail "clicks did not skip the intro"
+rm "$save"
+xdotool windowminimize "$window"
+eventually "minimising did not save the game" test -s "$save"
+xdotool windowactivate "$window"
+eventually "the picture did not come back" shows_a_dialog
+ends_saved "closing the window" wmctrl -i -c "$window"
+
+set -m # Without job control, a program in the background ignores SIGINT.
+for signal in INT TERM; do
+  start
+  ends_saved "SIG$signal" kill -"$signal" "$game"
+done
+echo "window test: passed"
