@@ -29,9 +29,7 @@ void bakeAtlas(const Path& png, const Path& plist, std::span<const Path> sheets)
     for (std::size_t i = 0; i < sheets.size(); i += 2) {
         atlas.addSheet(sheets[i], Image::load(sheets[i + 1]));
     }
-    if (atlas.find("tile0.png") && atlas.find("tile130.png")) {
-        atlas.add("karte.jpg", drawOverviewMap(atlas), "overview_map.cpp");
-    }
+    atlas.add("karte.jpg", drawOverviewMap(atlas), "overview_map.cpp");
     atlas.save(png, plist);
 }
 

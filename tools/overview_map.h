@@ -5,7 +5,8 @@
 
 namespace korvash::bake {
 
-// Ten pixels for each cell, toned so that roads, buildings and white labels stand out. Needs the tiles to be in the atlas already.
+// Ten pixels for each cell, toned so that roads, buildings and white labels stand out. Needs the tiles to be in the
+// atlas already.
 Image drawOverviewMap(const Atlas& atlas);
 
 } // namespace korvash::bake
