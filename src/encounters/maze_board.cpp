@@ -1,0 +1,130 @@
+#include "encounters/maze_board.h"
+
+#include "engine/director.h"
+#include "engine/platform.h"
+#include "ui/utils.h"
+
+#include <cmath>
+#include <optional>
+
+namespace korvash {
+namespace {
+
+constexpr float cellSize = 23 * cellScale;
+
+/// In pixels.
+Rect boxOfCell(MazePlace place)
+{
+    constexpr float boardWidth = 800;
+    const float left = ((Utils::getSafeArea().width - Utils::xoffset()) / uiScale() - boardWidth) / 2;
+
+    Node cell;
+    cell.size = Size{cellSize, cellSize} * uiScale();
+    Utils::setPositionTranslated(cell, Vec2{left, 0} + Vec2{place.x - 1, place.y - 1} * cellSize);
+    return {cell.position, cell.size};
+}
+
+bool isSpot(MazeCell code)
+{
+    return code == MazeCell::Spot || code == MazeCell::BoxOnSpot;
+}
+
+/// What stays in a cell when its box has been pushed away.
+std::optional<MazePicture> tileAt(MazePlace place, const MazeGrid& cells, MazeType type)
+{
+    const MazeCell code = cells[place];
+    if (looksLikeFloor(code) || code == MazeCell::Box)
+        return std::nullopt;
+    if (code == MazeCell::Exit)
+        return MazePicture::Exit;
+    if (isSpot(code) && type == MAZE_ZUG)
+        return isSpot(cells[place + stepTowards(Up)]) ? MazePicture::LowerTrack : MazePicture::UpperTrack;
+    if (isSpot(code))
+        return MazePicture::Spot;
+
+    const auto wall = static_cast<MazePicture>(code);
+    return director().atlas().has(frameOf(wall)) ? wall : MazePicture::Wall;
+}
+
+MazePicture randomGoods()
+{
+    constexpr int kindsOfGoods = 6;
+    return MazePicture{static_cast<int>(MazePicture::FirstGoods) + roll(kindsOfGoods)};
+}
+
+} // namespace
+
+std::string frameOf(MazePicture picture)
+{
+    return fmt::format("flucht{}.png", static_cast<int>(picture));
+}
+
+void MazeBoard::buildLevel(const MazeGrid& cells, MazeType type)
+{
+    const auto mazeBackground = add(Sprite::fromFrame("fluchtbg.jpg"));
+    mazeBackground->smooth = true;
+    stretchOver(*mazeBackground, {{}, platform().visibleSize()});
+
+    for (const MazePlace place : MazeGrid::places()) {
+        if (const auto tile = tileAt(place, cells, type))
+            addTile(*tile, place);
+
+        auto& box = cellSprites[MazeGrid::indexOf(place)];
+        if (cells[place] == MazeCell::Box)
+            box = addPicture(type == MAZE_DIEBSTAHL ? randomGoods() : MazePicture::Box, place, Boxes);
+        else if (cells[place] == MazeCell::BoxOnSpot)
+            box = addPicture(MazePicture::BoxOnSpot, place, Boxes);
+    }
+}
+
+void MazeBoard::addTile(MazePicture picture, MazePlace place)
+{
+    constexpr float wheelHeight = 22.5f;
+
+    const Rect tile = addPicture(picture, place, Tiles)->boundingBox();
+    if (picture == MazePicture::LowerTrack) {
+        rails = {std::min(rails.trackLeft, tile.x), std::max(rails.trackRight, tile.right()),
+                 tile.y + wheelHeight * uiScale()};
+    }
+}
+
+std::shared_ptr<Sprite> MazeBoard::addPicture(MazePicture picture, MazePlace place, ZOrder zOrder)
+{
+    auto sprite = add(Sprite::fromFrame(frameOf(picture)), zOrder);
+    sprite->anchor = {};
+    sprite->setScale(uiScale() * cellScale);
+    sprite->smooth = true;
+    setFieldPos(*sprite, place, 0);
+    return sprite;
+}
+
+void MazeBoard::setFieldPos(Node& sprite, MazePlace place, float seconds)
+{
+    const Vec2 corner = boxOfCell(place).origin();
+    sprite.stopAllActions();
+    if (seconds > 0)
+        sprite.run(moveTo(seconds, corner));
+    else
+        sprite.position = corner;
+}
+
+void MazeBoard::slideBox(MazePlace from, MazePlace to, float seconds)
+{
+    std::swap(cellSprites.at(MazeGrid::indexOf(from)), cellSprites.at(MazeGrid::indexOf(to)));
+    setFieldPos(*boxAt(to), to, seconds);
+}
+
+void MazeBoard::showLineOfSight(MazePlace from, MazePlace to, float seconds)
+{
+    const float thickness = 4 * uiScale();
+    const Vec2 a = boxOfCell(from).centre();
+    const Vec2 b = boxOfCell(to).centre();
+    const Rect bar{{std::min(a.x, b.x) - thickness / 2, std::min(a.y, b.y) - thickness / 2},
+                   {std::abs(a.x - b.x) + thickness, std::abs(a.y - b.y) + thickness}};
+
+    const auto line = add(createPanel(bar, colors::red));
+    line->visible = false;
+    line->run(sequence({delay(seconds), show()}));
+}
+
+} // namespace korvash
