@@ -1,0 +1,122 @@
+#include "encounters/ransom.h"
+
+#include "core/game.h"
+#include "core/host_bridge.h"
+#include "core/tables.h"
+#include "ui/house_scene.h"
+#include "ui/map_layer.h"
+#include "ui/utils.h"
+
+namespace korvash {
+namespace {
+
+constexpr int firstBuilding = 100;
+constexpr int lastBuilding = 270;
+
+/// A plain surface, placed and sized in design units.
+void addSheet(Node& page, Vec2 corner, Size size, Color color, std::uint8_t opacity = 255)
+{
+    Utils::setPositionTranslated(*page.add(createPanel({{}, size * uiScale()}, color, opacity)), corner);
+}
+
+void drawPaper(Node& page)
+{
+    constexpr Vec2 corner{60, 75};
+    constexpr Size size{700, 400};
+    constexpr std::uint8_t shadowOpacity = 110;
+
+    addSheet(page, corner + Vec2{7, 7}, size, colors::black, shadowOpacity);
+    addSheet(page, corner, size, colors::white);
+}
+
+class RansomDemand : public Routine {
+public:
+    RansomDemand(HouseScene& scene, Hostage hostage, int maximum) : Routine(scene), hostage(hostage), maximum(maximum)
+    {
+    }
+
+    void askForRansomPlace();
+
+private:
+    void askForRansomPlaceResult(int building);
+    void askForRansomAmount(int sum);
+    void showLetter(int sum);
+
+    Hostage hostage;
+    int maximum;
+    int place = 0; // kept back until the sum is known, since the game may be saved in between
+};
+
+void RansomDemand::askForRansomPlace()
+{
+    page.clearScreen();
+    page.say(40, {{"Wo soll das Lösegeld deponiert werden?", "Where shall the ransom be deposited?"}});
+    const auto map = page.add(MapLayer::createWithScale(1.3f * uiScale(), firstBuilding, lastBuilding, false,
+                                                        {this, &RansomDemand::askForRansomPlaceResult}));
+    Utils::setPositionTranslated(*map, {40, 70});
+}
+
+void RansomDemand::askForRansomPlaceResult(int building)
+{
+    place = building;
+    page.clearScreen();
+    const Text question = hostage == Hostage::Child
+                              ? Text{"willst du verlangen (1-{})?", "do you want do demand (1-{})?", maximum}
+                              : Text{"willst du verlangen (1-{})?", "do you want to demand (1-{})?", maximum};
+    const float width = page.say(40, {{"Wieviel Lösegeld", "How much ransom"}, question})->size.width / uiScale();
+    page.showKeypad({width + 60, 40}, 1, maximum, {this, &RansomDemand::askForRansomAmount});
+}
+
+void RansomDemand::askForRansomAmount(int sum)
+{
+    if (hostage == Hostage::Child) {
+        gang().deport = place;
+        gang().lgeld = sum;
+    } else {
+        gang().deport_pol = place;
+        gang().lgeld_pol = sum;
+        achievementCompleted(Achievement::KidnapStateVisitor);
+    }
+    showLetter(sum);
+}
+
+void RansomDemand::showLetter(int sum)
+{
+    page.clearScreen();
+    page.say(40, {{"Das ist dein Erpresserbrief :", "This is your blackmail letter:"}});
+    drawPaper(page);
+
+    const auto paste = [this](float x, float y, const Text& line) {
+        Graph::outtextxy(page, x, y, line, {.font = "ransom.ttf", .size = 25, .color = colors::black, .shadow = false});
+    };
+    if (hostage == Hostage::Child) {
+        paste(80, 90, {"Sehr geehrte Eltern!", "Dear parents!"});
+        paste(80, 140, {"Ihr Sohn ist in unserer Gewalt. Wenn Sie", "Your son is in our control. If you want"});
+        paste(80, 180, {"ihn unversehrt wiederbekommen wollen,", "to get him back intact, deposit"});
+    } else {
+        paste(80, 90, {"Sehr geehrter Bürgermeister!", "Dear mayor!"});
+        paste(80, 140,
+              {"Ihr Staatsgast ist in unserer Gewalt. Wenn Sie", "Your state visitor is in our control. If you"});
+        paste(80, 180, {"ihn unversehrt wiederbekommen wollen,", "want to get him back intact, deposit"});
+    }
+    paste(80, 220, {"deponieren Sie {} EUR in kleinen", "{} EUR in litte bills in", sum});
+    paste(80, 260, {"Scheinen im Müllcontainer an folgendem Ort:", "the rubbish container at the following place:"});
+    paste(80, 300, {"{} Nr. {}.", "{} No. {}.", hausnamen[place / 10], place % 10 + 1});
+    paste(90, 340, {"Und versuchen Sie keine Tricks, sonst....", "And don't try any tricks or...."});
+    paste(200, 400, {"Die Entführer.", "The kidnappers."});
+    page.offerLeave(500);
+}
+
+} // namespace
+
+bool holdsHostage()
+{
+    return gang().deport != 0 || gang().kind == 1 || gang().deport_pol != 0;
+}
+
+void demandRansom(HouseScene& page, Hostage hostage, int maximum)
+{
+    page.begin<RansomDemand>(hostage, maximum).askForRansomPlace();
+}
+
+} // namespace korvash
