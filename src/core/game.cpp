@@ -11,22 +11,6 @@
 namespace korvash {
 namespace {
 
-bandentyp newGang(int number)
-{
-    const std::array leaderNames{"Pedro", "Pedro", spr("Maik", "Main"), "Andre", "Carsten"};
-
-    bandentyp result;
-    spr_update_n(result.name, "Killers", "Killer", number);
-
-    spielertyp& leader = result.leader();
-    leader.name = std::string(leaderNames[number]) + "1";
-    leader.e = 5;
-    leader.k = roll(maxAttribute);
-    leader.i = roll(maxAttribute);
-    leader.b = roll(maxAttribute);
-    return result;
-}
-
 void shuffleDealers(std::span<int> order, int firstCode)
 {
     const auto places = order.subspan(1);
@@ -44,6 +28,30 @@ void reset(Values&... values)
 }
 
 } // namespace
+
+void bandentyp::returnToStart()
+{
+    const bandentyp fresh;
+    xpos = fresh.xpos;
+    ypos = fresh.ypos;
+    kommt = fresh.kommt;
+}
+
+bandentyp newGang(int number)
+{
+    const std::array leaderNames{"Pedro", "Pedro", spr("Maik", "Main"), "Andre", "Carsten"};
+
+    bandentyp result;
+    spr_update_n(result.name, "Killers", "Killer", number);
+
+    spielertyp& leader = result.leader();
+    leader.name = std::string(leaderNames[number]) + "1";
+    leader.e = 5;
+    leader.k = roll(maxAttribute);
+    leader.i = roll(maxAttribute);
+    leader.b = roll(maxAttribute);
+    return result;
+}
 
 void init_banden()
 {

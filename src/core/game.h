@@ -96,6 +96,9 @@ struct bandentyp {
     int deal_bank = 0;      // place of the safe with the big sum
     int deal_schmuggel = 0; // pay for the suitcase that is to be smuggled
 
+    /// Puts the car where every game begins.
+    void returnToStart();
+
     spielertyp& leader() { return mitglied[1]; }
     const spielertyp& leader() const { return mitglied[1]; }
 
@@ -165,6 +168,8 @@ inline bool battleWon()
 /// Spends the turn's remaining steps, so that the city hands over as soon as the visit ends.
 void useUpSteps();
 
+/// The gang with which this player starts: default names and a freshly rolled leader.
+bandentyp newGang(int number);
 /// Four players with default names and freshly rolled leaders; the first is to move.
 void init_banden();
 /// A whole new game, starting in the device's current month.
