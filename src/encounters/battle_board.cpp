@@ -1,0 +1,138 @@
+// Starting a battle, and what it shows: the board with its figures, and the information panel below.
+#include "encounters/battle_scene.h"
+
+#include "engine/director.h"
+#include "engine/platform.h"
+#include "ui/utils.h"
+
+namespace korvash {
+
+void HouseScene::kampf(bandentyp& gang1, bandentyp& gang2, TargetCallback onResult)
+{
+    director().pushScene(createScene<BattleScene>(gang1, gang2, std::move(onResult)));
+}
+
+void HouseScene::offerBattle(float y, TargetCallback onResult)
+{
+    offerContinue(y, [this, onResult = std::move(onResult)] { kampf(gang(), gegnerbande, onResult); });
+}
+
+BattleScene::BattleScene(bandentyp& gang1, bandentyp& gang2, TargetCallback onResult)
+    : gang1(gang1), gang2(gang2), resultTarget(std::move(onResult))
+{
+}
+
+BattleScene::~BattleScene()
+{
+    // The records outlive the battle, and would keep its figures alive.
+    for (const int side : {1, 2}) {
+        for (spielertyp& member : team(side).mitglied)
+            member.sprite.reset();
+    }
+}
+
+void BattleScene::init()
+{
+    HouseScene::init();
+
+    background = batchNode->add(Sprite::fromFrame("kampfbg.jpg"));
+    stretchOver(*background, {{}, platform().visibleSize()});
+    placeFigures(1);
+    placeFigures(2);
+    createLabels();
+
+    const float width = 120 * background->scale.x / uiScale();
+    giveUpButton = offer(Buttons::button(1, {}, width, {"Aufgeben", "Give up"}, {this, &BattleScene::giveUpCallback}));
+    placeGiveUpButton();
+
+    actionMenu = add(create<Menu>());
+    selectMoveOrShoot();
+}
+
+void BattleScene::placeFigures(int side)
+{
+    bandentyp& gang = team(side);
+    lineUp(gang, side);
+    for (int number = 1; number <= gang.anzahl; ++number) {
+        spielertyp& member = gang.mitglied[number];
+        member.sprite = batchNode->add(Sprite::fromFrame(figureFrame(gang, number, side)));
+        member.rect = member.sprite->source();
+        member.sprite->setScale(uiScale() * boardScale);
+        Utils::setPositionTranslated(*member.sprite, cornerOf(cellOf(gang, number)));
+    }
+}
+
+/// The cell's top left corner, in design units. The board is centred on the whole screen, as its picture is.
+Vec2 BattleScene::cornerOf(Cell cell)
+{
+    const float middle = (platform().visibleSize().width / 2 - Utils::xoffset()) / uiScale();
+    return {middle + boardCell.width * (cell.column - boardColumns / 2), boardCell.height * cell.row};
+}
+
+/// Where a figure on this cell stands, in pixels.
+Vec2 BattleScene::positionOf(Cell cell)
+{
+    Node place;
+    place.size = boardCell * uiScale();
+    Utils::setPositionTranslated(place, cornerOf(cell));
+    return place.position;
+}
+
+/// The panel is part of the stretched picture, so what stands on it is placed by the picture's own pixels.
+Vec2 BattleScene::onPicture(Vec2 pixel) const
+{
+    return background->toParent().point(pixel);
+}
+
+void BattleScene::createLabels()
+{
+    const auto labelAt = [this](int x, int y) {
+        auto label = add(Graph::createLabel(std::string(), {.size = 15}));
+        label->position = onPicture({x, y});
+        return label;
+    };
+    labelsOf(1) = {labelAt(15, 67), labelAt(43, 45), labelAt(43, 30), labelAt(43, 15)};
+    labelsOf(2) = {labelAt(337, 67), labelAt(364, 45), labelAt(364, 30), labelAt(364, 15)};
+}
+
+void BattleScene::updateLabels()
+{
+    for (const int side : {1, 2}) {
+        labelsOf(side).name->setText(team(side).name);
+        labelsOf(side).name->color = colors::white;
+    }
+    if (activeMember > team(activeSide).anzahl)
+        return;
+
+    const SideLabels& acting = labelsOf(activeSide);
+    acting.member->setText(actor().name);
+    acting.stats->setText(describeAttributes(actor()).str());
+    acting.weapon->setText(describeWeapon(actor()).str());
+
+    const SideLabels& waiting = labelsOf(otherSide(activeSide));
+    for (const auto& label : {waiting.member, waiting.stats, waiting.weapon})
+        label->setText({});
+}
+
+/// Shows a message in place of a gang's name, for a second.
+void BattleScene::announce(int side, const Text& message)
+{
+    labelsOf(side).name->setText(message.str());
+    labelsOf(side).name->color = colors::red;
+    pause(1000, {this, &BattleScene::updateLabels});
+}
+
+void BattleScene::markActor()
+{
+    border = batchNode->add(Sprite::fromFrame("kampfBorder.png"));
+    border->smooth = true;
+    stretchOver(*border, actor().sprite->boundingBox());
+}
+
+void BattleScene::placeGiveUpButton()
+{
+    giveUpButton->position = onPicture({activeSide == 1 ? 199 : 519, 55});
+    menu->visible = !computerActs();
+}
+
+} // namespace korvash
