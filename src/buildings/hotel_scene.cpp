@@ -4,7 +4,6 @@
 #include "core/enemies.h"
 #include "core/game.h"
 #include "core/host_bridge.h"
-#include "engine/platform.h"
 
 #include <algorithm>
 
@@ -18,7 +17,9 @@ int rentFor(int rank)
 
 } // namespace
 
-HotelScene::HotelScene() : BuildingScene({"Kleines, vergammeltes Hotel", "Little, scruffy hotel"}, 4) {}
+HotelScene::HotelScene() : TillScene({"Kleines, vergammeltes Hotel", "Little, scruffy hotel"}, 4, Achievement::RobHotel)
+{
+}
 
 void HotelScene::mainCallback()
 {
@@ -32,7 +33,7 @@ void HotelScene::mainCallback()
                {this, &HotelScene::payRent},
                {"\"Ich will meine Miete bezahlen.\"", "\"I want to pay my rent.\""}},
               {Symbol::HotelTill,
-               {this, &HotelScene::robTill},
+               {this, &HotelScene::demandTill},
                {"\"Her mit der Kasse, sonst gibt's Tote!\"", "\"Hand over the till, or you're dead!\""}}});
 }
 
@@ -93,7 +94,7 @@ void HotelScene::mieteBezahltCallback(int months)
     offerLeave(140);
 }
 
-void HotelScene::robTill()
+void HotelScene::demandTill()
 {
     if (gang().hotel == haus) {
         say(40, {{"Es wäre nachteilig für dich, das Hotel zu überfallen,",
@@ -104,73 +105,40 @@ void HotelScene::robTill()
         offerLeave(110);
         return;
     }
-
-    verbrechen = haus;
-    switch (roll(8) / 2) {
-    case 0: return porterOpensFire();
-    case 1: return porterCallsToughs();
-    case 2: return porterHasGuests();
-    default: return porterPays();
-    }
+    robTill(hotelgegner[porterRow]);
 }
 
-void HotelScene::porterOpensFire()
+void HotelScene::tell(TillEvent event)
 {
-    say(40, {{"Anstatt die Kasse rauszurücken, greift der Kerl", "Instead of handing over the cash register, the guy"},
+    switch (event) {
+    case TillEvent::KeeperOpensFire:
+        say(40,
+            {{"Anstatt die Kasse rauszurücken, greift der Kerl", "Instead of handing over the cash register, the guy"},
              {"unter den Tresen und holt eine MG hervor...", "grabs under the counter and gets a machine-gun out..."}});
-    konverttyp(&hotelgegner[1]);
-    offerBattle(90, {this, &HotelScene::battleResultCallback});
-}
-
-void HotelScene::porterCallsToughs()
-{
-    say(40, {{"Der Typ lässt sich nicht beeindrucken und", "The guy isn't impressed and calls a couple of"},
-             {"ruft ein paar Schläger herbei.", "toughs out of the back room."}});
-    konverttyp(&hotelgegner[2]);
-    offerBattle(90, {this, &HotelScene::battleResultCallback});
-}
-
-void HotelScene::porterHasGuests()
-{
-    const gegnertyp& guests = wagenbesitzer[2 + roll(6)];
-    say(40, {{"Der Portier ist mit {} befreundet.", "The porter is friends with {}.", guests.mitglied[bossMember].name},
-             {"Leider ist dieser gerade bei Besuch bei ihm....", "Unfortunately, he is just on a visit...."}});
-    konverttyp(&guests);
-    offerBattle(90, {this, &HotelScene::battleResultCallback});
-}
-
-void HotelScene::porterPays()
-{
-    achievementCompleted(Achievement::RobHotel);
-    const int loot = roll(5000) + 100;
-    earnMoney(loot);
-    earnPoints(1);
-    say(40,
-        {{"Der Typ zittert vor Angst und schüttet seine gesamte", "The guy is scared stiff and pours out the register"},
-         {"Kasse vor dir aus. ", "on the counter."},
-         {"Du erbeutest {} EUR.", "You get away with {} EUR.", loot}});
-    offerLeave(110);
-}
-
-void HotelScene::battleResultCallback()
-{
-    clearScreen();
-    if (!battleWon()) {
+        break;
+    case TillEvent::KeeperCallsToughs:
+        say(40, {{"Der Typ lässt sich nicht beeindrucken und", "The guy isn't impressed and calls a couple of"},
+                 {"ruft ein paar Schläger herbei.", "toughs out of the back room."}});
+        break;
+    case TillEvent::KeeperHasGuests:
+        say(40, {{"Der Portier ist mit {} befreundet.", "The porter is friends with {}.", guestsBoss},
+                 {"Leider ist dieser gerade bei Besuch bei ihm....", "Unfortunately, he is just on a visit...."}});
+        break;
+    case TillEvent::KeeperPays:
+        say(40, {{"Der Typ zittert vor Angst und schüttet seine gesamte",
+                  "The guy is scared stiff and pours out the register"},
+                 {"Kasse vor dir aus. ", "on the counter."}});
+        break;
+    case TillEvent::FightWon:
+        say(40, {{"Du hast das Gefecht gewonnen!", "You have won the battle!"},
+                 {"Um dem Besitzer einen Denkzettel zu verpassen,", "To teach the owner a lesson you destroy all "},
+                 {"zerstörst du alle Möbel und leerst die Kasse.", "furniture and empty the register."}});
+        break;
+    case TillEvent::FightLost:
         say(40, {{"Die Polizei wurde schon alarmiert und will dich", "The police already were alerted and want to"},
                  {"festnehmen.", "arrest you."}});
-        erw_polizei(leave());
-        return;
+        break;
     }
-
-    achievementCompleted(Achievement::RobHotel);
-    const int loot = roll(7000) + 100;
-    earnMoney(loot);
-    earnPoints(1);
-    say(40, {{"Du hast das Gefecht gewonnen!", "You have won the battle!"},
-             {"Um dem Besitzer einen Denkzettel zu verpassen,", "To teach the owner a lesson you destroy all "},
-             {"zerstörst du alle Möbel und leerst die Kasse.", "furniture and empty the register."},
-             {"Du erbeutest {} EUR.", "You get away with {} EUR.", loot}});
-    offerLeave(130);
 }
 
 } // namespace korvash

@@ -1,11 +1,11 @@
 // The hotel: one room, which is a gang's hideout, and a till.
 #pragma once
 
-#include "buildings/building_scene.h"
+#include "buildings/till_scene.h"
 
 namespace korvash {
 
-class HotelScene : public BuildingScene {
+class HotelScene : public TillScene {
 public:
     HotelScene();
 
@@ -17,12 +17,8 @@ private:
     void miete_bezahlen();
     void mieteBezahltCallback(int months);
 
-    void robTill();
-    void porterOpensFire();
-    void porterCallsToughs();
-    void porterHasGuests();
-    void porterPays();
-    void battleResultCallback();
+    void demandTill();
+    void tell(TillEvent event) override;
 
     int rentPerMonth = 0;
     bool newRoom = false;

@@ -1,0 +1,28 @@
+// The little supermarket: a till to rob, and a keeper to squeeze or to beg from.
+#pragma once
+
+#include "buildings/till_scene.h"
+
+namespace korvash {
+
+class ShopScene : public TillScene {
+public:
+    ShopScene();
+
+private:
+    void mainCallback() override;
+
+    void demandTill();
+    void tell(TillEvent event) override;
+
+    void demandProtectionMoney();
+    void keeperPays();
+    void keeperCallsJack();
+    void keeperCallsToughs();
+    void battle2ResultCallback();
+    void collectProtectionMoney(int sum);
+
+    void beg();
+};
+
+} // namespace korvash
