@@ -11,6 +11,16 @@ namespace korvash {
 /// The stories name a gang's second member as its boss.
 inline constexpr int bossMember = 2;
 
+// Rows of wagenbesitzer, villagegner and spielplatzgegner.
+inline constexpr int dealerTeam = 1;
+inline constexpr int firstRivalGang = 2;
+namespace AtVilla {
+enum : int { Family = 1, Gardener, Security };
+}
+namespace AtPlayground {
+enum : int { Children = 1, Father, Grandmas };
+}
+
 inline gegnertyp polizei;                         // police squad; each arrest sets its size, weapons and figures
 inline std::array<gegnertyp, 8> wagenbesitzer;    // the car dealer, then six rival gangs
 inline std::array<gegnertyp, 3> hotelgegner;      // porter, toughs
