@@ -5,6 +5,8 @@
 #include "engine/platform.h"
 #include "ui/utils.h"
 
+#include <algorithm>
+
 namespace korvash {
 
 void HouseScene::kampf(bandentyp& gang1, bandentyp& gang2, TargetCallback onResult)
@@ -89,6 +91,8 @@ void BattleScene::createLabels()
     const auto labelAt = [this](int x, int y) {
         auto label = add(Graph::createLabel(std::string(), {.size = 15}));
         label->position = onPicture({x, y});
+        // The picture reaches under a cut-out; the text must not.
+        label->position.x = std::max(label->position.x, Utils::xoffset());
         return label;
     };
     labelsOf(1) = {labelAt(15, 67), labelAt(43, 45), labelAt(43, 30), labelAt(43, 15)};

@@ -16,6 +16,14 @@ void addBox(Node& batch, Vec2 corner, Size size)
     Utils::setPositionTranslated(*batch.add(createPanel({{}, size * uiScale()}, colors::button)), corner);
 }
 
+/// Names can be wider than their box, and are squeezed into it so as not to run into the next one.
+void writeFitted(Node& page, float x, float y, float width, const Text& text)
+{
+    const auto caption = Graph::outtextxyLayer(page, x, y, text);
+    if (caption->size.width > width * uiScale())
+        caption->scale.x = width * uiScale() / caption->size.width;
+}
+
 } // namespace
 
 void BattleScene::giveUpCallback()
@@ -48,7 +56,7 @@ void BattleScene::resultScreen(int winner)
     }
 
     addBox(*batchNode, {40, 40}, {310, 40});
-    Graph::outtextxy(*this, 60, 49, {"Sieger: {}", "Winner: {}", team(winner).name});
+    writeFitted(*this, 60, 49, 285, {"Sieger: {}", "Winner: {}", team(winner).name});
     addBox(*batchNode, {200, 100}, {210, 30});
     Graph::outtextxy(*this, 210, 105, {"Verluste:", "Losses:"});
 
@@ -64,13 +72,13 @@ void BattleScene::resultScreen(int winner)
 int BattleScene::listLosses(const bandentyp& gang, float x)
 {
     addBox(*batchNode, {x, 150}, {190, 30});
-    Graph::outtextxy(*this, x + 10, 155, gang.name);
+    writeFitted(*this, x + 10, 155, 175, gang.name);
 
     addBox(*batchNode, {x, 200}, {190, 320});
     int fallen = 0;
     for (const spielertyp& member : gang.members()) {
         if (member.ko)
-            Graph::outtextxy(*this, x + 10, 210 + 25 * fallen++, member.name);
+            writeFitted(*this, x + 10, 210 + 25 * fallen++, 175, member.name);
     }
     if (fallen == 0)
         Graph::outtextxy(*this, x + 10, 210, {"Keine", "No"});

@@ -32,7 +32,7 @@ protected:
     void musterBoth(int ourCount, int theirCount, int weapon, int energy = 20)
     {
         muster(ours(), "Shark", ourCount, weapon, energy);
-        muster(theirs(), "Wolf", theirCount, weapon, energy);
+        muster(theirs(), "Jackal", theirCount, weapon, energy);
     }
 
     void start()
@@ -136,7 +136,7 @@ TEST_F(Battle, AGangWithoutMembersLosesAtOnce)
 {
     musterBoth(1, 0, Hands);
     start();
-    EXPECT_THAT(page(), HasSubstr("Winner: Sharks\nLosses:\nSharks\nNo\nWolfs\nNo\n"));
+    EXPECT_THAT(page(), HasSubstr("Winner: Sharks\nLosses:\nSharks\nNo\nJackals\nNo\n"));
 }
 
 TEST_F(Battle, MembersActInOrderAndEachSideHasItsOwnFigures)
@@ -144,9 +144,9 @@ TEST_F(Battle, MembersActInOrderAndEachSideHasItsOwnFigures)
     musterBoth(2, 2, Pistol);
     start();
     EXPECT_TRUE(showsPicture("kampf61.png") && showsPicture("kampf42.png"));
-    EXPECT_EQ(page(), "Give up\nSharks\nShark 1\nE: 20 S: 0 I: 0 B: 0\nW: Pistol\nWolfs\n");
+    EXPECT_EQ(page(), "Give up\nSharks\nShark 1\nE: 20 S: 0 I: 0 B: 0\nW: Pistol\nJackals\n");
 
-    for (const std::string name : {"Shark 2", "Wolf 1", "Wolf 2", "Shark 1"}) {
+    for (const std::string name : {"Shark 2", "Jackal 1", "Jackal 2", "Shark 1"}) {
         walk(Left);
         awaitStep();
         EXPECT_THAT(page(), HasSubstr(name));
@@ -245,7 +245,7 @@ TEST_F(Battle, TwoWhoFallInQuickSuccessionBothLeaveTheBoardAndAreSkipped)
 
     script({0, 0, 0, 0});
     attack(Right);
-    EXPECT_THAT(page(), HasSubstr("Wolf 1 is finished!"));
+    EXPECT_THAT(page(), HasSubstr("Jackal 1 is finished!"));
     attack(Right);
     wait(1.2);
     EXPECT_FALSE(first->parent());
@@ -255,8 +255,23 @@ TEST_F(Battle, TwoWhoFallInQuickSuccessionBothLeaveTheBoardAndAreSkipped)
     EXPECT_EQ(actor().second, 3);
 
     giveUp();
-    EXPECT_THAT(page(), HasSubstr("Winner: Sharks\nLosses:\nSharks\nNo\nWolfs\nWolf 1\nWolf 2\nOk"));
+    EXPECT_THAT(page(), HasSubstr("Winner: Sharks\nLosses:\nSharks\nNo\nJackals\nJackal 1\nJackal 2\nOk"));
     EXPECT_EQ(killedEnemies(), 2);
+}
+
+TEST_F(Battle, AManWhoFallsWhileStillFlinchingDoesNotStandUpAgain)
+{
+    musterBoth(2, 2, Hands, 2);
+    ours().mitglied[2].waffe = Rifle;
+    start();
+    put(theirs(), 1, {5, 5});
+    put(ours(), 2, {6, 5});
+    script({0, 0, 0, 0});
+    attack(Right);
+    attack(Left);
+    wait(0.6);
+    EXPECT_TRUE(theirs().leader().ko);
+    EXPECT_TRUE(showsPicture("kampf121.png"));
 }
 
 TEST_F(Battle, WhenAShotFellsTheNextToActThePanelShowsHisSuccessor)
@@ -278,7 +293,7 @@ TEST_F(Battle, TheComputerActsASecondIntoItsStepWithNothingToTap)
     EXPECT_TRUE(showsPicture("kampf73.png"));
     script({7, 0, 1}); // a miss; the computer holds its fire and walks
     attack(Right);
-    waitUntil([this] { return shows("Wolf 1"); });
+    waitUntil([this] { return shows("Jackal 1"); });
     wait(0.9);
     EXPECT_THAT(buttons(), IsEmpty());
     EXPECT_EQ(cellOf(theirs(), 1), (Cell{12, 4}));
@@ -289,19 +304,22 @@ TEST_F(Battle, TheComputerActsASecondIntoItsStepWithNothingToTap)
 
 TEST_F(Battle, NothingRunsOnAfterASurrender)
 {
-    const auto until = [this](const char* text) { waitUntil([&] { return shows(text); }); };
+    const auto fellOne = [this] {
+        script({0, 0});
+        attack(Right);
+        waitUntil([this] { return shows("is finished!"); });
+    };
+    const auto lunge = [this] {
+        ours().leader().waffe = Club;
+        put(theirs(), 1, {4, 4});
+        attack(Right);
+    };
     const std::pair<const char*, std::function<void()>> moments[] = {
-        {"choosing a direction", [&] { tapPicture(foot); }},
-        {"walking", [&] { walk(Up); }},
-        {"a shot in flight", [&] { attack(Right); }},
-        {"a man going down",
-         [&] {
-             script({0, 0}), attack(Right), until("finished");
-         }},
-        {"a lunge",
-         [&] {
-             ours().leader().waffe = Club, put(theirs(), 1, {4, 4}), attack(Right);
-         }},
+        {"choosing a direction", [this] { tapPicture(foot); }},
+        {"walking", [this] { walk(Up); }},
+        {"a shot in flight", [this] { attack(Right); }},
+        {"a man going down", fellOne},
+        {"a lunge", lunge},
     };
     for (const auto& [moment, reach] : moments) {
         SCOPED_TRACE(moment);
@@ -331,7 +349,7 @@ TEST_F(Battle, TheSideThatPressedTheButtonLosesEvenIfTheTurnHasPassed)
     director().touchBegan(arrow);
     director().touchEnded(arrow);
     tapAt(button);
-    waitUntil([this] { return shows("Wolf 1"); });
+    waitUntil([this] { return shows("Jackal 1"); });
     tapYes();
     EXPECT_EQ(fight_winner, 2);
 }
