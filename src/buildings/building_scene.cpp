@@ -13,13 +13,13 @@ void BuildingScene::init()
     showTitle(picture, {this, &BuildingScene::mainCallback});
 }
 
-void BuildingScene::showMenu(std::initializer_list<Text> intro, const std::vector<Choice>& choices)
+void BuildingScene::showMenu(std::initializer_list<Text> intro, const std::vector<Choice>& choices, float introY)
 {
     clearScreen();
     if (testwh(leave()))
         return;
 
-    Graph::outlines(*this, {50, 50}, intro);
+    Graph::outlines(*this, {50, introY}, intro);
     int tag = 1;
     for (const Choice& choice : choices) {
         offer(Buttons::hausbutton(tag++, choice.line1, choice.line2, choice.symbol,

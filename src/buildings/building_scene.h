@@ -28,7 +28,7 @@ protected:
 
     /// The menu page: a few lines, a row for each choice, and a last row that leaves. A gang that has come back to the
     /// scene of its last offence is arrested instead.
-    void showMenu(std::initializer_list<Text> intro, const std::vector<Choice>& choices);
+    void showMenu(std::initializer_list<Text> intro, const std::vector<Choice>& choices, float introY = 50);
 
 private:
     void menuCallback(const TargetCallback& action, Node& row);
