@@ -7,6 +7,9 @@
 #include "engine/platform.h"
 #include "ui/utils.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvash {
 namespace {
 
@@ -16,12 +19,13 @@ void addBox(Node& batch, Vec2 corner, Size size)
     Utils::setPositionTranslated(*batch.add(createPanel({{}, size * uiScale()}, colors::button)), corner);
 }
 
-/// Names can be wider than their box, and are squeezed into it so as not to run into the next one.
+/// A name that is wider than its box is written smaller, so that it does not run into the next one.
 void writeFitted(Node& page, float x, float y, float width, const Text& text)
 {
-    const auto caption = Graph::outtextxyLayer(page, x, y, text);
-    if (caption->size.width > width * uiScale())
-        caption->scale.x = width * uiScale() / caption->size.width;
+    const float fullSize = TextStyle{}.size;
+    const float fullWidth = Graph::createLabel(text)->size.width / uiScale();
+    const float size = fullWidth > width ? std::max(1.0f, std::floor(fullSize * width / fullWidth)) : fullSize;
+    Graph::outtextxy(page, x, y + (fullSize - size) / 2, text, {.size = size});
 }
 
 } // namespace

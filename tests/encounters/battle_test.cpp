@@ -465,6 +465,36 @@ TEST_P(BattleOnScreen, AlongTheEdgesEveryButtonCanBeTappedAndNoWalkLeavesTheBoar
     }
 }
 
+TEST_P(BattleOnScreen, LongNamesDoNotRunIntoEachOtherOnTheResultScreen)
+{
+    musterBoth(1, 1, Hands);
+    ours().name = "The Wholly Respectable Gentlemen";
+    konverttyp(&wagenbesitzer[2]);
+    start();
+    giveUp();
+    const auto boxOf = [](const std::string& name) {
+        const auto labels = findAll<Label>();
+        return boxOnScreen(**std::ranges::find(labels, name, &Label::text));
+    };
+    EXPECT_LT(boxOf(ours().name).right(), boxOf(theirs().name).x);
+}
+
+TEST_F(Battle, EveryEnemyTeamHasItsFigures)
+{
+    std::vector<gegnertyp> teams{flugplatzgegner, rathausgegner, waechter, bankwaechter, schuldner, jack};
+    for (const auto table :
+         std::initializer_list<std::span<gegnertyp>>{wagenbesitzer, hotelgegner, spielplatzgegner, villagegner})
+        teams.insert(teams.end(), table.begin(), table.end());
+    for (const auftragtyp& job : auftrag)
+        teams.push_back(job.gegner);
+
+    for (const gegnertyp& team : teams) {
+        konverttyp(&team);
+        for (int member = 1; member <= team.anzahl; ++member)
+            EXPECT_TRUE(director().atlas().has(figureFrame(theirs(), member, 2))) << team.name;
+    }
+}
+
 TEST_F(Battle, AMemberWhoIsHemmedInCanOnlyUseHisWeapon)
 {
     musterBoth(3, 1, Hands);
