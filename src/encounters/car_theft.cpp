@@ -1,10 +1,10 @@
 // Stealing a car from the car park of a dealer or a villa.
 
 #include "core/amounts.h"
+#include "core/cars.h"
 #include "core/enemies.h"
 #include "core/host_bridge.h"
 #include "core/tables.h"
-#include "encounters/resale.h"
 #include "encounters/thief.h"
 #include "engine/platform.h"
 #include "ui/house_scene.h"
@@ -86,10 +86,8 @@ void CarTheft::listCars()
                     {{"Auf dem Parkplatz erblickst du mehrere Wagen.", "In the car park you see several cars."},
                      {"Welchen willst du knacken?", "Into which one do you want to break?"}});
     int row = 1;
-    for (const int parked : offeredCars) {
-        const Text caption{"{}, Reichweite: {}", "{}, Reach: {}", fahrzeuge[parked].name, fahrzeuge[parked].reichweite};
-        page.offer(Buttons::lbutton(row++, corner, width, caption, {this, &CarTheft::stealCarCallback}));
-    }
+    for (const int parked : offeredCars)
+        page.offer(Buttons::lbutton(row++, corner, width, describeCar(parked), {this, &CarTheft::stealCarCallback}));
     page.offer(Buttons::lbutton(row, corner, width, {"Heute mal keinen.", "In no-one."},
                                 {this, &CarTheft::stealNoCarCallback}));
 }
@@ -220,7 +218,7 @@ void CarTheft::stealCarSuccess()
     if (oldCar == Vehicle::Feet)
         return page.offerLeave(90);
 
-    const int proceeds = rollResaleValue(oldCar);
+    const int proceeds = rollTradeInValue(oldCar);
     earnMoney(proceeds);
     page.say(90, {{"Deinen alten Wagen kannst du für {} EUR beim", "You manage to sell your old car for {} EUR at",
                    proceeds},
