@@ -13,19 +13,23 @@ void BuildingScene::init()
     showTitle(picture, {this, &BuildingScene::mainCallback});
 }
 
-void BuildingScene::showMenu(std::initializer_list<Text> intro, const std::vector<Choice>& choices, float introY)
+void BuildingScene::showMenu(std::initializer_list<Text> intro, std::vector<Choice> choices, float introY)
 {
     clearScreen();
     if (testwh(leave()))
         return;
 
     Graph::outlines(*this, {50, introY}, intro);
-    int tag = 1;
-    for (const Choice& choice : choices) {
+    choices.push_back(wayOut());
+    for (int tag = 1; const Choice& choice : choices) {
         offer(Buttons::hausbutton(tag++, choice.line1, choice.line2, choice.symbol,
                                   [this, action = choice.action](Node& row) { menuCallback(action, row); }));
     }
-    offer(Buttons::hausbutton(tag, {"Nichts.", "Nothing."}, std::string(), Symbol::Leave, leave()));
+}
+
+BuildingScene::Choice BuildingScene::wayOut()
+{
+    return {Symbol::Leave, leave(), {"Nichts.", "Nothing."}};
 }
 
 void BuildingScene::menuCallback(const TargetCallback& action, Node& row)

@@ -25,10 +25,12 @@ protected:
 
     /// The first page.
     virtual void mainCallback() = 0;
+    /// The menu's last row: "Nothing.", unless a building has its own way of showing the door.
+    virtual Choice wayOut();
 
-    /// The menu page: a few lines, a row for each choice, and a last row that leaves. A gang that has come back to the
+    /// The menu page: a few lines, a row for each choice, and the way out. A gang that has come back to the
     /// scene of its last offence is arrested instead.
-    void showMenu(std::initializer_list<Text> intro, const std::vector<Choice>& choices, float introY = 50);
+    void showMenu(std::initializer_list<Text> intro, std::vector<Choice> choices, float introY = 50);
 
 private:
     void menuCallback(const TargetCallback& action, Node& row);

@@ -2,6 +2,7 @@
 
 #include "core/enemies.h"
 #include "engine/platform.h"
+#include "ui/house_scene.h"
 
 #include <algorithm>
 
@@ -45,6 +46,14 @@ void callPolice(int gangSize)
     for (int n = 1; n <= polizei.anzahl; ++n)
         arm(polizei.mitglied[n], weapon);
     konverttyp(&polizei);
+}
+
+void loseToGuards(HouseScene& page)
+{
+    page.say(40, {{"Die Wächter waren zu stark für dich. Sofort kommt die",
+                   "The guards were too strong for you. Immediately the"},
+                  {"Polizei, um dich festzunehmen.", "police come to arrest you."}});
+    page.erw_polizei(page.leave());
 }
 
 } // namespace korvash

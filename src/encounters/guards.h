@@ -1,7 +1,9 @@
-// Guards and policemen, who are handed their weapons just before a battle. Each call makes them `gegnerbande`.
+// Guards and policemen, who are handed their weapons just before a battle. Calling them makes them `gegnerbande`.
 #pragma once
 
 namespace korvash {
+
+class HouseScene;
 
 /// How the guards are armed. Chance decides anew for each man.
 enum class Arsenal {
@@ -17,5 +19,8 @@ void callGuards(Arsenal arsenal, int count = allGuards);
 
 /// A squad whose size and weapons grow with the gang that it is sent against.
 void callPolice(int gangSize);
+
+/// On a cleared page: the guards have won and hand the gang over to the police, which ends the visit.
+void loseToGuards(HouseScene& page);
 
 } // namespace korvash
