@@ -5,6 +5,8 @@
 #include "core/savestate.h"
 #include "core/tables.h"
 #include "engine/director.h"
+#include "turn/intro_scene.h"
+#include "turn/main_menu_scene.h"
 
 namespace korvash {
 
@@ -24,7 +26,12 @@ void GameApplication::prepare() const
 void GameApplication::launch()
 {
     prepare();
-    director().runWithScene(create<Scene>());
+
+    // A game file that cannot be read counts as a missing one.
+    const Savestate& saves = *gGamestate->savestate;
+    const bool resumes =
+        Savestate::currentGameExits() && saves.introCompleted && saves.readCurrentGame(currentGameFile);
+    director().runWithScene(resumes ? createScene<MainMenuScene>(MAINMENU_NORMAL) : createScene<IntroScene>());
 }
 
 void GameApplication::enterBackground()
