@@ -13,20 +13,15 @@ namespace {
 constexpr int firstBuilding = 100;
 constexpr int lastBuilding = 270;
 
-/// A plain surface, placed and sized in design units.
-void addSheet(Node& page, Vec2 corner, Size size, Color color, std::uint8_t opacity = 255)
-{
-    Utils::setPositionTranslated(*page.add(createPanel({{}, size * uiScale()}, color, opacity)), corner);
-}
-
 void drawPaper(Node& page)
 {
-    constexpr Vec2 corner{60, 75};
-    constexpr Size size{700, 400};
-    constexpr std::uint8_t shadowOpacity = 110;
-
-    addSheet(page, corner + Vec2{7, 7}, size, colors::black, shadowOpacity);
-    addSheet(page, corner, size, colors::white);
+    const auto lay = [&page](std::shared_ptr<Sprite> layer, Vec2 corner, Size size) {
+        layer->stretchTo(size * uiScale());
+        Utils::setPositionTranslated(*page.add(std::move(layer)), corner);
+    };
+    lay(createPanel({}, colors::black, 110), {67, 82}, {700, 400}); // its shadow
+    lay(createPanel({}, colors::white), {60, 75}, {700, 400});
+    lay(Sprite::fromFile("letter_wear.png"), {40, 55}, {740, 440});
 }
 
 class RansomDemand : public Routine {
@@ -86,24 +81,24 @@ void RansomDemand::showLetter(int sum)
     page.say(40, {{"Das ist dein Erpresserbrief :", "This is your blackmail letter:"}});
     drawPaper(page);
 
-    const auto paste = [this](float x, float y, const Text& line) {
+    const auto write = [this](float x, float y, const Text& line) {
         Graph::outtextxy(page, x, y, line, {.font = "ransom.ttf", .size = 25, .color = colors::black, .shadow = false});
     };
     if (hostage == Hostage::Child) {
-        paste(80, 90, {"Sehr geehrte Eltern!", "Dear parents!"});
-        paste(80, 140, {"Ihr Sohn ist in unserer Gewalt. Wenn Sie", "Your son is in our control. If you want"});
-        paste(80, 180, {"ihn unversehrt wiederbekommen wollen,", "to get him back intact, deposit"});
+        write(80, 90, {"Sehr geehrte Eltern!", "Dear parents!"});
+        write(80, 140, {"Ihr Sohn ist in unserer Gewalt. Wenn Sie", "Your son is in our control. If you want"});
+        write(80, 180, {"ihn unversehrt wiederbekommen wollen,", "to get him back intact, deposit"});
     } else {
-        paste(80, 90, {"Sehr geehrter Bürgermeister!", "Dear mayor!"});
-        paste(80, 140,
+        write(80, 90, {"Sehr geehrter Bürgermeister!", "Dear mayor!"});
+        write(80, 140,
               {"Ihr Staatsgast ist in unserer Gewalt. Wenn Sie", "Your state visitor is in our control. If you"});
-        paste(80, 180, {"ihn unversehrt wiederbekommen wollen,", "want to get him back intact, deposit"});
+        write(80, 180, {"ihn unversehrt wiederbekommen wollen,", "want to get him back intact, deposit"});
     }
-    paste(80, 220, {"deponieren Sie {} EUR in kleinen", "{} EUR in litte bills in", sum});
-    paste(80, 260, {"Scheinen im Müllcontainer an folgendem Ort:", "the rubbish container at the following place:"});
-    paste(80, 300, {"{} Nr. {}.", "{} No. {}.", hausnamen[place / 10], place % 10 + 1});
-    paste(90, 340, {"Und versuchen Sie keine Tricks, sonst....", "And don't try any tricks or...."});
-    paste(200, 400, {"Die Entführer.", "The kidnappers."});
+    write(80, 220, {"deponieren Sie {} EUR in kleinen", "{} EUR in litte bills in", sum});
+    write(80, 260, {"Scheinen im Müllcontainer an folgendem Ort:", "the rubbish container at the following place:"});
+    write(80, 300, {"{} Nr. {}.", "{} No. {}.", hausnamen[place / 10], place % 10 + 1});
+    write(90, 340, {"Und versuchen Sie keine Tricks, sonst....", "And don't try any tricks or...."});
+    write(200, 400, {"Die Entführer.", "The kidnappers."});
     page.offerLeave(500);
 }
 
