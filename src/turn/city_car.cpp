@@ -1,0 +1,110 @@
+#include "turn/city.h"
+
+#include "core/game.h"
+#include "core/gamestate.h"
+#include "turn/city_tiles.h"
+
+#include <array>
+
+namespace korvash {
+namespace {
+
+/// The ways a car can point; they also number the walker's pictures.
+enum Heading { North = 1, South, West, East, NorthEast, SouthWest, SouthEast, NorthWest };
+
+/// By heading, in degrees clockwise.
+constexpr std::array<float, 8> autoRotations{0, 180, 270, 90, 45, 225, 135, 315};
+
+/// Where the car stands in its cell, so that it keeps to the right: the top left corner of the box around it, in map
+/// units from the cell's.
+struct autopositiontyp {
+    float dx;
+    float dy;
+    Heading rot;
+};
+
+autopositiontyp carPosition(int road, char side)
+{
+    using Pose = autopositiontyp;
+    constexpr Pose upwards{26, 13, North};
+    constexpr Pose downwards{13, 13, South};
+    constexpr Pose leftwards{12, 15, West};
+    constexpr Pose rightwards{12, 27, East};
+
+    switch (road) {
+    case CornerTopRight: return side == Side::Top ? Pose{12, 12, SouthEast} : Pose{23, 4, NorthWest};
+    case CornerTopLeft: return side == Side::Top ? Pose{5, 4, SouthWest} : Pose{17, 12, NorthEast};
+    case CornerBottomRight: return side == Side::Bottom ? Pose{22, 23, NorthEast} : Pose{11, 15, SouthWest};
+    case CornerBottomLeft: return side == Side::Bottom ? Pose{17, 15, NorthWest} : Pose{6, 23, SouthEast};
+    case RoadHorizontal: return side == Side::Left ? rightwards : leftwards;
+    case RoadVertical: return side == Side::Top ? downwards : upwards;
+    default: break;
+    }
+    switch (side) {
+    case Side::Left: return rightwards;
+    case Side::Top: return downwards;
+    case Side::Right: return leftwards;
+    default: return upwards;
+    }
+}
+
+} // namespace
+
+Cell City::carCell()
+{
+    return {gang().xpos, gang().ypos};
+}
+
+bool City::isOnFoot()
+{
+    return gang().fahrzeug == Vehicle::Feet;
+}
+
+void City::placecarSprite(bool animate)
+{
+    const auto [dx, dy, rot] = carPosition(typeAt(carCell()), gang().kommt);
+    const float previousAngle = carSprite->rotation;
+    const float angle = isOnFoot() ? 0 : autoRotations[rot - North];
+
+    carSprite->stopAllActions();
+    carSprite->setFrame(isOnFoot() ? fmt::format("foot{}.png", static_cast<int>(rot))
+                                   : fmt::format("car{}.png", current_gang));
+    carSprite->rotation = angle;
+
+    const Rect cell = boxOf(carCell());
+    const Rect box = carSprite->boundingBox();
+    const Vec2 place = Vec2{cell.x + box.width / 2, cell.top() - box.height / 2} +
+                       Vec2{dx, -dy} * static_cast<float>(gGamestate->mapScale);
+
+    if (animate)
+        carSprite->run(moveTo(moveSeconds, place, Ease::Sine));
+    else
+        carSprite->position = place;
+
+    if (animate && !isOnFoot()) {
+        carSprite->rotation = previousAngle;
+        carSprite->run(rotateTo(moveSeconds, angle));
+    }
+    miniMap->updateCarPos(carCell());
+}
+
+void City::update(float)
+{
+    if (isOnFoot()) {
+        if (smoke)
+            smoke->removeFromParent();
+        smoke.reset();
+        return;
+    }
+
+    if (!smoke) {
+        smoke = carSprite->add(create<ParticleSystem>("engineSmoke.plist"), 4);
+        smoke->sourcePosition = {0.2f * carSprite->size.width, -0.1f * carSprite->size.height};
+        smoke->angle = 270;
+        smoke->emissionRate = 100;
+        smoke->setScale(0.01f);
+    }
+    smoke->addParticle();
+}
+
+} // namespace korvash

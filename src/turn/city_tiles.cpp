@@ -1,0 +1,77 @@
+#include "turn/city_tiles.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace korvash {
+namespace {
+
+std::shared_ptr<Sprite> createPiece(const std::string& frame, Vec2 corner, float scale)
+{
+    auto sprite = Sprite::fromFrame(frame);
+    sprite->anchor = {};
+    sprite->position = corner;
+    sprite->setScale(scale);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> createCitySprite(int id, Vec2 corner, float scale)
+{
+    return createPiece(fmt::format("tile{}.png", id - 1), corner, scale);
+}
+
+std::shared_ptr<Sprite> createAnimationSpritesForTile(int id, Vec2 corner, float scale)
+{
+    const auto* loop = std::ranges::find(aniDefinitions, id, &animationtyp::tile);
+    if (loop == aniDefinitions.end())
+        return nullptr;
+
+    const auto frames = createAnimationFramesForAni(*loop);
+    const Vec2 offset{loop->dx, tileSize.height - loop->dy - loop->height};
+    auto sprite = createPiece(frames.front().name, corner + offset * scale, scale);
+    sprite->run(repeatForever(animate(frames)));
+    return sprite;
+}
+
+} // namespace
+
+Rect boxOf(Cell cell)
+{
+    return {Vec2{(cell.column - 1) * tileSize.width, mapSize.height - cell.row * tileSize.height}, tileSize};
+}
+
+void addTile(BatchNode& batch, int id, Vec2 corner, float scale)
+{
+    batch.add(createCitySprite(id, corner, scale));
+    // A loop may reach over into the building's other tiles, so it lies above all of them.
+    if (const auto loop = createAnimationSpritesForTile(id, corner, scale))
+        batch.add(loop, 1);
+}
+
+std::vector<AnimationFrame> createAnimationFramesForAni(const animationtyp& loop)
+{
+    std::vector<AnimationFrame> frames;
+    const auto append = [&](int number) {
+        frames.push_back({fmt::format("anim_{}_{}.png", loop.anim, number), loop.delay[number - 1] / 10.0f});
+    };
+    for (int number = 1; number <= loop.frames; ++number)
+        append(number);
+    for (int number = loop.frames - 1; loop.pingpong && number > 1; --number)
+        append(number);
+    return frames;
+}
+
+int firstTileOf(int code)
+{
+    // The airport has more than four tiles; the top right one belongs to the four that show it best.
+    for (int column = mapColumns; column >= 1; --column) {
+        for (int row = 1; row <= mapRows; ++row) {
+            if (typeAt({column, row}) == code)
+                return (tileAt({column, row}) - 1) / 4 * 4 + 1;
+        }
+    }
+    return 1;
+}
+
+} // namespace korvash

@@ -1,0 +1,25 @@
+// The pictures of the city's cells, and the small loops that play over some of them.
+#pragma once
+
+#include "core/city_map.h"
+#include "engine/sprite.h"
+
+namespace korvash {
+
+// In map units, which are the tiles' own pixels.
+inline constexpr Size tileSize{51, 53};
+inline constexpr Size mapSize{tileSize.width * mapColumns, tileSize.height* mapRows};
+
+/// The cell's box on the map.
+Rect boxOf(Cell cell);
+
+/// Adds the tile with this picture id, with its loop if it has one. `corner` is its bottom left.
+void addTile(BatchNode& batch, int id, Vec2 corner, float scale);
+
+/// The frames of a loop in the order in which they play.
+std::vector<AnimationFrame> createAnimationFramesForAni(const animationtyp& loop);
+
+/// The id of the top left of the four tiles that picture the building with this code.
+int firstTileOf(int code);
+
+} // namespace korvash

@@ -1,0 +1,177 @@
+#include "buildings/building_scene.h"
+#include "buildings/entrance.h"
+#include "core/savestate.h"
+#include "core/tables.h"
+#include "support/game_test.h"
+#include "turn/city.h"
+#include "turn/collect_ransom_scene.h"
+#include "turn/next_month_scene.h"
+#include "turn/police_control_scene.h"
+
+#include <set>
+#include <typeindex>
+
+namespace korvash {
+namespace {
+
+class Town : public GameTest {
+protected:
+    void driveOut(Cell cell = {25, 20}, int vehicle = Vehicle::Feet)
+    {
+        anzahl_spieler = 3;
+        gang().xpos = cell.column;
+        gang().ypos = cell.row;
+        gang().fahrzeug = vehicle;
+        director().replaceScene(create<City>());
+        frame();
+    }
+
+    void press(Direction direction) { tapPicture(arrowFrame(direction)); }
+
+    /// A move that meets no road check.
+    void move(Direction direction)
+    {
+        script({1});
+        press(direction);
+    }
+
+    static Cell position() { return {gang().xpos, gang().ypos}; }
+};
+
+TEST_F(Town, MovesAreChargedWhenTheCarArrivesAndTheHighwayCostsHalf)
+{
+    schritte = 9;
+    verbrechen = 132;
+    driveOut({16, 8}, 2);
+    EXPECT_EQ(verbrechen, 0);
+
+    move(Down);
+    EXPECT_THAT(page(), HasSubstr("27 Steps"));
+    wait(0.4);
+    press(Left);
+    wait(0.4);
+    EXPECT_EQ(schritte, 1) << "a refused move is free";
+
+    move(Down);
+    move(Left);
+    move(Left);
+    wait(0.4);
+    EXPECT_EQ(position(), (Cell{14, 10}));
+    EXPECT_EQ(gang().kommt, Side::Right);
+    EXPECT_EQ(schritte, 2.5);
+    EXPECT_THAT(page(), HasSubstr("24 Steps"));
+    EXPECT_TRUE(showsPicture("car1.png"));
+    EXPECT_NE(find<ParticleSystem>(), nullptr);
+}
+
+TEST_F(Town, QuickTapsHandTheTurnOverOnlyOnce)
+{
+    driveOut();
+    schritte = 24;
+    for (const Direction direction : {Left, Left, Left, Left})
+        move(direction);
+    wait(1);
+    EXPECT_NE(find<NextMonthScene>(), nullptr);
+    EXPECT_EQ(current_gang, 2);
+    EXPECT_EQ(bande[1].xpos, 21);
+    EXPECT_EQ(bande[2].xpos, 25);
+}
+
+TEST_F(Town, AVisitCostsItsTimeAndIsSavedAndMayEndTheTurn)
+{
+    driveOut();
+    press(Down);
+    EXPECT_EQ(haus, 132);
+    machine.clock += 95;
+    gang().geld = 4711;
+    tap("Nothing.");
+    EXPECT_EQ(schritte, 5);
+    EXPECT_EQ(position(), (Cell{25, 20}));
+    ASSERT_TRUE(gGamestate->savestate->readCurrentGame(currentGameFile));
+    EXPECT_EQ(gang().geld, 4711);
+
+    // The charge for this move is still to come when the visit uses up the steps.
+    move(Right);
+    press(Down);
+    useUpSteps();
+    tap("Nothing.");
+    wait(1);
+    EXPECT_EQ(current_gang, 2);
+    EXPECT_EQ(director().sceneCount(), 1);
+}
+
+TEST_F(Town, ARideCostsSixMoreStepsAndBringsTheCarBackIntoView)
+{
+    driveOut();
+    press(Down);
+    gang().xpos = 45;
+    gang().ypos = 38;
+    ubahn = true;
+    tap("Nothing.");
+    wait(0.5);
+    EXPECT_EQ(schritte, 8);
+    EXPECT_FALSE(ubahn);
+
+    const Rect walker = director().atlas().frame("foot1.png");
+    const auto sprites = findAll<Sprite>();
+    const auto found = std::ranges::find(sprites, walker, &Sprite::source);
+    ASSERT_NE(found, sprites.end());
+    EXPECT_TRUE(Rect({46, 37}, {817, 566}).contains(boxOnScreen(**found).centre()));
+}
+
+TEST_F(Town, ARoadCheckOrAWaitingRansomStopsTheCar)
+{
+    driveOut();
+    script({86});
+    press(Left);
+    EXPECT_NE(find<PoliceControlScene>(), nullptr);
+    EXPECT_EQ(position(), (Cell{25, 20}));
+
+    director().popScene();
+    frame();
+    gang().deport_pol = 132;
+    gang().lgeld_pol = 1000;
+    press(Down);
+    EXPECT_NE(find<CollectRansomScene>(), nullptr);
+}
+
+TEST_F(Town, EachKindOfBuildingHasASceneAndATitlePictureOfItsOwn)
+{
+    gGamestate->titleMode = TitleMode::FirstVisit;
+    std::set<std::type_index> scenes;
+    for (haus = 100; haus <= 270; haus += 10) {
+        push(createBuildingScene(kindOf(haus)));
+        const BuildingScene& building = *find<BuildingScene>();
+        scenes.insert(typeid(building));
+        tapAnywhere();
+    }
+    EXPECT_EQ(std::ranges::count(showTitles, true), 18);
+    EXPECT_EQ(scenes.size(), 18);
+}
+
+TEST_F(Town, TheMapsExplainTheBuildingsOnEveryScreen)
+{
+    for (const Screen& screen : {screens::page, screens::fullHd, screens::wideWithCutOut}) {
+        machine.screen = screen;
+        startBare();
+        driveOut({41, 15}, 5);
+        wait(1);
+        tap("Police");
+        tap("Airport");
+        EXPECT_TRUE(offers("Airport"));
+
+        tap("Map");
+        EXPECT_EQ(buttons().size(), 1);
+        for (const int code : {270, 190}) {
+            tapBuilding(code);
+            EXPECT_THAT(page(), HasSubstr(helpText[code / 10][1]));
+            tapOk();
+        }
+        tapOk();
+        move(Up);
+        EXPECT_EQ(position(), (Cell{41, 14}));
+    }
+}
+
+} // namespace
+} // namespace korvash
