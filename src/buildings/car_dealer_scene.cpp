@@ -31,7 +31,9 @@ void CarDealerScene::mainCallback()
              {{Symbol::BuyCar,
                {this, &CarDealerScene::showCars},
                {"Wagen trotzdem legal erwerben.", "Nevertheless purchase a car legally."}},
-              {Symbol::StealCar, [this] { wagendiebstahl(true); }, {"Wagen \"organisieren\".", "\"Organize\" a car."}},
+              {Symbol::StealCar,
+               [this] { wagendiebstahl(/*atDealer=*/true); },
+               {"Wagen \"organisieren\".", "\"Organize\" a car."}},
               {Symbol::Blackmail,
                {this, &CarDealerScene::blackmail},
                {"Autohändler erpressen.", "Blackmail the car dealer."}}});

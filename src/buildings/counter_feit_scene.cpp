@@ -105,11 +105,13 @@ void CounterFeitScene::einpass(float y)
 {
     say(y, {{"Ein Pass kostet 1000 EUR. ", "A passport costs 1000 EUR."}});
     askYesNo(y + 20, {"Willst du trotzdem einen kaufen?", "Do you want to buy one?"},
-             {this, &CounterFeitScene::chooseHolder}, leave());
+             {this, &CounterFeitScene::einpassYesNo});
 }
 
-void CounterFeitScene::chooseHolder()
+void CounterFeitScene::einpassYesNo(int answer)
 {
+    if (answer == No)
+        return backToCity();
     if (genuggeld(passportPrice))
         zeige_mitglieder({"Wer soll den Pass bekommen?", "Who shall get the passport?"},
                          {this, &CounterFeitScene::einpassSelectMember});

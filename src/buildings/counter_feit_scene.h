@@ -18,7 +18,7 @@ private:
 
     void askForPassport();
     void einpass(float y);
-    void chooseHolder();
+    void einpassYesNo(int answer);
     void einpassSelectMember();
     void offerAllPassports();
     void allPassYesNo(int answer);

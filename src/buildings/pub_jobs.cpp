@@ -34,18 +34,18 @@ void PubScene::askForJob()
     case 0:
         say(40, {{"\"Ja, ich hätte da eine Sache, die dich", "\"Yes, I have something here that could"},
                  {" interessieren könnte....\"", " be interesting for you....\""}});
-        return pause(barkeeperThinks, {this, &PubScene::offerMaterial});
+        return pause(barkeeperThinks, {this, &PubScene::job1Continue});
     case 1:
         say(40, {{"\"Ja, ich hätte da einen kleinen Auftrag....\"", "\"Yea, here I have a mission for you....\""}});
-        return pause(barkeeperThinks, {this, &PubScene::offerJob});
+        return pause(barkeeperThinks, {this, &PubScene::job2Continue});
     default:
         say(40, {{"\"Ja, ich hätte da eine Sache, die dich", "\"Yes, I have something that could be"},
                  {" interessieren könnte....\"", " interesting for you....\""}});
-        return pause(barkeeperThinks, {this, &PubScene::offerSuitcase});
+        return pause(barkeeperThinks, {this, &PubScene::job3Continue});
     }
 }
 
-void PubScene::offerMaterial()
+void PubScene::job1Continue()
 {
     materialRow = roll(7) + 1;
     const erpressungtyp& victim = erpressung[materialRow];
@@ -61,11 +61,13 @@ void PubScene::offerMaterial()
              {"dieses Materials zu kommen.", ""},
              {"Ich kann es dir für {} EUR verkaufen.", "I can sell it to you for {} EUR.", materialPrice}});
     askYesNo(210, {"Willst du dieses lukrative Angebot annehmen?\"", "Do you want to accept this lucrative offer?\""},
-             {this, &PubScene::buyMaterial}, leave());
+             {this, &PubScene::job1ContinueYesNo});
 }
 
-void PubScene::buyMaterial()
+void PubScene::job1ContinueYesNo(int answer)
 {
+    if (answer == No)
+        return backToCity();
     if (!genuggeld(materialPrice))
         return;
 
@@ -101,7 +103,7 @@ void PubScene::revealVictim()
     offerLeave(175);
 }
 
-void PubScene::offerJob()
+void PubScene::job2Continue()
 {
     jobRow = roll(9) + 1;
     const auftragtyp& job = auftrag[jobRow];
@@ -111,10 +113,10 @@ void PubScene::offerJob()
         job.legal ? Text{"\"Du bekommst {} Piepen pro Monat.\"", "\"You make {} EUR per month there.\"", job.lohn}
                   : Text{"\"Für den Job bekommst du {} EUR.\"", "\"You get {} EUR for the job.\"", job.lohn});
     add(Buttons::janein({50, 165}, {"\"Willst du den Job?\"", "\"Do you want it?\""},
-                        once({this, &PubScene::answerJob})));
+                        once({this, &PubScene::job2ContinueYesNo})));
 }
 
-void PubScene::answerJob(int answer)
+void PubScene::job2ContinueYesNo(int answer)
 {
     if (answer == No)
         return backToCity();
@@ -124,7 +126,7 @@ void PubScene::answerJob(int answer)
         const auto question = Graph::outtextxy(*this, 50, 250,
                                                {"\"Wie viele Monate möchtest du dort arbeiten (1-99)?\"",
                                                 "\"How many months do you like to work there (1-99)?\""});
-        showKeypad({question->size.width / uiScale() + 70, 250}, 1, 99, {this, &PubScene::work});
+        showKeypad({question->size.width / uiScale() + 70, 250}, 1, 99, {this, &PubScene::job2MonthsCallback});
     } else {
         clearScreen();
         konverttyp(&job.gegner);
@@ -132,7 +134,7 @@ void PubScene::answerJob(int answer)
     }
 }
 
-void PubScene::work(int months)
+void PubScene::job2MonthsCallback(int months)
 {
     achievementCompleted(Achievement::HonestJob);
     gang().arbeit = months;
@@ -165,7 +167,7 @@ void PubScene::battleResultCallback()
     offerLeave(90);
 }
 
-void PubScene::offerSuitcase()
+void PubScene::job3Continue()
 {
     suitcaseReward = 3000 + gang().status / 2 * 1000 + roll(400) * 10;
     suitcaseDeposit = downToTens(suitcaseReward / 10 + roll(suitcaseReward / 20));
@@ -182,11 +184,13 @@ void PubScene::offerSuitcase()
              {"Ach so...ich bekomme allerdings {} EUR als Pfand", "Oh....You have to pay me {} EUR security",
               suitcaseDeposit}});
     askYesNo(270, {"für den Koffer. Willst du den Job?\"", "for the suitcase though. Do you want the job?\""},
-             {this, &PubScene::takeSuitcase}, leave());
+             {this, &PubScene::job3ContinueYesNo});
 }
 
-void PubScene::takeSuitcase()
+void PubScene::job3ContinueYesNo(int answer)
 {
+    if (answer == No)
+        return backToCity();
     if (!genuggeld(suitcaseDeposit))
         return;
 

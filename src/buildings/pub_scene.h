@@ -35,15 +35,15 @@ private:
 
     // pub_jobs.cpp
     void askForJob();
-    void offerMaterial();
-    void buyMaterial();
+    void job1Continue(); // blackmail material
+    void job1ContinueYesNo(int answer);
     void revealVictim();
-    void offerJob();
-    void answerJob(int answer);
-    void work(int months);
+    void job2Continue(); // honest work or a contract
+    void job2ContinueYesNo(int answer);
+    void job2MonthsCallback(int months);
     void battleResultCallback();
-    void offerSuitcase();
-    void takeSuitcase();
+    void job3Continue(); // a suitcase
+    void job3ContinueYesNo(int answer);
 
     Kind pubKind = Kind::Ordinary;
 

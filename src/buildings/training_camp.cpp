@@ -57,11 +57,13 @@ void TrainingCamp::trainingPropertiesNumber(int quality)
     page.say(170, {{"Die Ausbildung im Trainingslager kostet {} EUR.",
                     "The education in the training camp costs {} EUR.", trainingCost}});
     page.askYesNo(190, {"Trotzdem ausbilden lassen?", "Do you want to pay this for it?"},
-                  {this, &TrainingCamp::payCourse}, page.leave());
+                  {this, &TrainingCamp::trainingPropertiesYesNo});
 }
 
-void TrainingCamp::payCourse()
+void TrainingCamp::trainingPropertiesYesNo(int answer)
 {
+    if (answer == No)
+        return page.backToCity();
     if (!page.genuggeld(trainingCost))
         return;
     payMoney(trainingCost);

@@ -18,7 +18,7 @@ private:
 
     void trainingProperties(int course);
     void trainingPropertiesNumber(int quality);
-    void payCourse();
+    void trainingPropertiesYesNo(int answer);
     void trainingPropertiesSelectMember();
     void trainingPropertiesResult();
 

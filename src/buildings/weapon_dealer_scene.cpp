@@ -95,11 +95,13 @@ void WeaponDealerScene::buyWeapon(int row)
         y += 20;
     }
     askYesNo(200, {"Willst du diese Waffe kaufen?", "Do you want to buy this weapon?"},
-             {this, &WeaponDealerScene::chooseBearer}, leave());
+             {this, &WeaponDealerScene::buyWeaponYesNo});
 }
 
-void WeaponDealerScene::chooseBearer()
+void WeaponDealerScene::buyWeaponYesNo(int answer)
 {
+    if (answer == No)
+        return backToCity();
     if (genuggeld(waffen[chosenWeapon].preis))
         zeige_mitglieder({"Wer soll die Waffe bekommen?", "Who shall get the weapon?"},
                          {this, &WeaponDealerScene::buyWeaponSelectMember});

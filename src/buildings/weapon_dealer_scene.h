@@ -14,7 +14,7 @@ private:
 
     void showWeapons();
     void buyWeapon(int row);
-    void chooseBearer();
+    void buyWeaponYesNo(int answer);
     void buyWeaponSelectMember();
     void handOverWeapon(spielertyp& bearer);
 
