@@ -17,13 +17,22 @@ void TillScene::robTill(const gegnertyp& keeper)
     switch (roll(8) / 2) {
     case 0: return provoke(TillEvent::KeeperOpensFire, keeper);
     case 1: return provoke(TillEvent::KeeperCallsToughs, hotelgegner[toughsRow]);
-    case 2: {
-        const gegnertyp& guests = wagenbesitzer[2 + roll(6)];
-        guestsBoss = guests.mitglied[bossMember].name;
-        return provoke(TillEvent::KeeperHasGuests, guests);
+    case 2: return meetGuests();
+    default: return scareKeeper();
     }
-    default: tell(TillEvent::KeeperPays); return emptyTill(80, roll(5000) + 100);
-    }
+}
+
+void TillScene::meetGuests()
+{
+    const gegnertyp& guests = wagenbesitzer[2 + roll(6)];
+    guestsBoss = guests.mitglied[bossMember].name;
+    provoke(TillEvent::KeeperHasGuests, guests);
+}
+
+void TillScene::scareKeeper()
+{
+    tell(TillEvent::KeeperPays);
+    emptyTill(80, roll(5000) + 100);
 }
 
 void TillScene::provoke(TillEvent event, const gegnertyp& opponent)

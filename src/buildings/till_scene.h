@@ -27,6 +27,8 @@ protected:
     std::string guestsBoss; ///< known by the time that KeeperHasGuests is told
 
 private:
+    void meetGuests();
+    void scareKeeper();
     void provoke(TillEvent event, const gegnertyp& opponent);
     void emptyTill(float y, int loot);
     void battleResultCallback();
