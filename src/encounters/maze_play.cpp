@@ -13,6 +13,9 @@ namespace {
 constexpr float opponentStepSeconds = 0.3f;
 constexpr float boyStepSeconds = 0.21f;
 
+// Eighteen frames take just as long as a step. Without some slack, rounding would decide how fast the pursuers run.
+constexpr float frameJitter = 0.001f;
+
 } // namespace
 
 void MazeScene::update(float seconds)
@@ -67,7 +70,7 @@ void MazeScene::moveOpponents(float seconds)
 {
     const float interval = mazeType == MAZE_FANGEN ? boyStepSeconds : opponentStepSeconds;
     stepClock += seconds;
-    if (stepClock <= interval)
+    if (stepClock <= interval + frameJitter)
         return;
     stepClock = 0;
 

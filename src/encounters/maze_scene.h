@@ -19,6 +19,8 @@ public:
     void init();
 
     MazeType type() const { return mazeType; }
+    /// The level as it stands by now.
+    const MazeLevel& level() const { return state; }
 
     /// Sets the results and closes the maze a moment later. Only the first call counts.
     void gameOver(bool success);
@@ -51,7 +53,7 @@ private:
     void watchTrain();
 
     MazeType mazeType;
-    MazeLevel state; ///< the level as it stands by now
+    MazeLevel state;
     TargetCallback resultTarget;
 
     std::shared_ptr<MazeBoard> tileBatch;

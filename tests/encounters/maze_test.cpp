@@ -1,0 +1,261 @@
+#include "maze_fixture.h"
+#include "support/mazes.h"
+
+#include <cmath>
+
+namespace korvash {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Maze : public MazeTest {
+protected:
+    /// How long it takes from now until the maze has closed.
+    double secondsToClose()
+    {
+        const double since = machine.clock;
+        outcome();
+        return machine.clock - since;
+    }
+
+    static constexpr double closingSeconds = 0.75;
+};
+
+TEST_F(Maze, ASceneStartsARandomLevelOrTheOneItAsksForAndHearsBackBeforeTheMazeCloses)
+{
+    push(createScene<HouseScene>());
+    HouseScene& house = *find<HouseScene>();
+    const auto boxesInLevel = [](int number) { return loadLevel(MAZE_CONTAINER, number).cells.count(MazeCell::Box); };
+    const auto onResult = [this] { reports += director().sceneCount() == 3; };
+
+    script({10});
+    house.maze(MAZE_CONTAINER, onResult);
+    frame();
+    EXPECT_THAT(spritesOf(MazePicture::Box), SizeIs(boxesInLevel(1)));
+    loseMaze(*this);
+    EXPECT_EQ(container_anzahl, containerRunFailed);
+
+    house.container(onResult, 3);
+    frame();
+    EXPECT_TRUE(shows(fmt::format("Time: {}\n", loadLevel(MAZE_CONTAINER, 3).timeLimit)));
+    winMaze(*this, {.boxes = 4, .value = 900});
+    EXPECT_EQ(container_bezahlung, 900);
+
+    EXPECT_EQ(machine.rollsDrawn, 1);
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(find<HouseScene>(), &house);
+}
+
+TEST_F(Maze, OutlastingThePursuersTakesTwentyOneSecondsFromTheFirstTap)
+{
+    container_anzahl = 7;
+    start(MAZE_FLUCHT, sketch({"PE#a "}));
+    wait(2);
+    EXPECT_EQ(page(), "Time: 20\n");
+
+    tapTag(Right); // an exit means nothing here
+    EXPECT_NEAR(secondsToClose(), 21 + closingSeconds, 0.1);
+    EXPECT_TRUE(maze_success);
+    EXPECT_TRUE(earned(Achievement::Escape));
+    EXPECT_TRUE(earned(Achievement::Escapes));
+    EXPECT_EQ(container_anzahl, 7);
+}
+
+TEST_F(Maze, APursuerWhoReachesThePlayerEndsTheEscape)
+{
+    maze_success = true;
+    start(MAZE_FLUCHT, sketch({"a   P"}));
+    tapTag(Up);
+    EXPECT_LT(secondsToClose(), 3);
+    EXPECT_FALSE(maze_success);
+    EXPECT_FALSE(earned(Achievement::Escape));
+}
+
+TEST_F(Maze, TheBoyIsCaughtInADeadEndOrGetsAwayWithTime)
+{
+    start(MAZE_FANGEN, sketch({"P   b"}));
+    play("RRRR");
+    EXPECT_TRUE(outcome());
+
+    start(MAZE_FANGEN, sketch({"P #b "}));
+    tapTag(Right);
+    EXPECT_NEAR(secondsToClose(), 31 + closingSeconds, 0.1);
+    EXPECT_FALSE(maze_success);
+}
+
+TEST_F(Maze, TheSneakIsOverAtTheExitOrInAGuardsSight)
+{
+    const MazeLevel hall = sketch({"P###E", " ### ", "  1g1", "#### "});
+    const auto showsRedLine = [] { return std::ranges::count(findAll<Sprite>(), colors::red, &Sprite::color) == 1; };
+
+    start(MAZE_SCHLEICHEN, sketch({"P E", "###", "g11"}));
+    EXPECT_EQ(page(), "");
+    play("R......R");
+    EXPECT_TRUE(outcome());
+
+    start(MAZE_SCHLEICHEN, hall);
+    play("D");
+    tapTag(Down);
+    waitUntil([this] { return !takesInput(); }, 1);
+    EXPECT_FALSE(showsRedLine()) << "the guard is still on his way to where he looks from";
+    wait(0.35);
+    EXPECT_TRUE(showsRedLine());
+    EXPECT_FALSE(outcome());
+}
+
+class MazeOfLoot : public Maze, public testing::WithParamInterface<MazeType> {
+protected:
+    MazeOfLoot() { start(GetParam(), sketch({"P$.*", "E$ ."})); }
+
+    void expectFailure()
+    {
+        EXPECT_FALSE(maze_success);
+        EXPECT_EQ(container_anzahl, containerRunFailed);
+        EXPECT_EQ(container_bezahlung, 0);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(ContainersAndGoods, MazeOfLoot, testing::Values(MAZE_CONTAINER, MAZE_DIEBSTAHL));
+
+TEST_P(MazeOfLoot, TheExitPaysForEveryBoxOnASpot)
+{
+    EXPECT_EQ(machine.rollsDrawn, GetParam() == MAZE_DIEBSTAHL ? 2 : 0);
+    play("RLD");
+    EXPECT_TRUE(outcome());
+    EXPECT_EQ(container_anzahl, 2);
+    EXPECT_EQ(container_bezahlung, 1000);
+}
+
+TEST_P(MazeOfLoot, RunningOutOfTimeLosesEverything)
+{
+    tapTag(Right);
+    wait(30);
+    EXPECT_NEAR(secondsToClose(), 31 + closingSeconds, 0.1);
+    expectFailure();
+}
+
+TEST_P(MazeOfLoot, TheQuestionStopsTheClockAndGivingUpIsFinal)
+{
+    play("RL");
+    tap("Give up");
+    wait(3);
+    tapNo();
+    EXPECT_TRUE(shows("Time: 59"));
+
+    tap("Give up");
+    tapYes();
+    EXPECT_THAT(buttons(), IsEmpty());
+    EXPECT_NEAR(secondsToClose(), 1 + closingSeconds, 0.1);
+    expectFailure();
+}
+
+TEST_F(Maze, AMissingLevelOrAStartOutsideTheGridEndsByItself)
+{
+    for (const MazeType type : {MAZE_FLUCHT, MAZE_FANGEN, MAZE_CONTAINER, MAZE_DIEBSTAHL, MAZE_ZUG, MAZE_SCHLEICHEN}) {
+        start(type, loadLevel(type, 77));
+        EXPECT_FALSE(outcome());
+    }
+
+    MazeLevel odd = sketch({"P E"});
+    odd.opponents.fill({{0, 1}, stepTowards(Left)});
+    odd.opponents[1].place = {28, 21};
+    odd.cells.set({5, 5}, MazeCell{999});
+    start(MAZE_SCHLEICHEN, odd);
+    play("R..R");
+    EXPECT_TRUE(outcome());
+
+    start(MAZE_ZUG, sketch({"P"})); // without any track
+    tap("Ready");
+    tapYes();
+    EXPECT_FALSE(outcome());
+}
+
+/// A siding with this many boxes on it, and one more that the player can push there.
+MazeLevel siding(int boxes)
+{
+    return sketch({"P", "$", "." + std::string(boxes, '*') + std::string(14 - boxes, '.'), "==============="});
+}
+
+TEST_F(Maze, TheTrainStopsOnlyWhenTheBoxesBrakeItByMoreThanAHundred)
+{
+    const struct {
+        int roll, boxes;
+        bool stops;
+    } runs[] = {{0, 12, false}, {0, 13, true}, {2, 10, false}, {2, 11, true}, {4, 8, false}, {4, 9, true}};
+
+    for (const auto& [roll, boxes, stops] : runs) {
+        machine.sounds.clear();
+        start(MAZE_ZUG, siding(boxes - 1));
+        play("D");
+        tap("Ready");
+        script({roll});
+        tapYes();
+        EXPECT_THAT(buttons(), IsEmpty());
+        EXPECT_EQ(outcome(), stops) << boxes << " boxes";
+        EXPECT_EQ(machine.sounds, std::vector<std::string>(boxes, "handgranate.wav"));
+    }
+}
+
+class MazeOnScreen : public Maze, public testing::WithParamInterface<Screen> {
+protected:
+    MazeOnScreen()
+    {
+        machine.screen = GetParam();
+        startBare();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MazeOnScreen,
+                         testing::Values(screens::page, screens::fullHd, screens::wideWithCutOut),
+                         [](const auto& screen) { return std::to_string(std::lround(screen.param.size.width)); });
+
+TEST_P(MazeOnScreen, StandingNextToSomeoneIsNotTouching)
+{
+    for (int x = 2; x < MazeGrid::columns; x += 3) {
+        MazeLevel level = sketch({});
+        level.player = {x, 2 + x * 2 / 3};
+        for (const Direction side : {Up, Down, Left, Right})
+            level.opponents.at(side - Up).place = level.player + stepTowards(side);
+        start(MAZE_FLUCHT, level);
+        play("U.");
+        EXPECT_TRUE(takesInput()) << "in column " << x;
+        loseMaze(*this);
+    }
+}
+
+// The train's steps are one cell long, so its tail always comes to rest exactly on the end of the track.
+TEST_P(MazeOnScreen, TheTrainComesWhenTimeIsUpShowsOnlyOverItsTrackAndGetsThrough)
+{
+    MazeLevel level = siding(0);
+    level.timeLimit = 1;
+    start(MAZE_ZUG, level);
+    const auto track = spritesOf(MazePicture::LowerTrack);
+    const float left = boxOnScreen(*track.front()).x;
+    const float right = boxOnScreen(*track.back()).right();
+
+    tapTag(Up);
+    waitUntil([] { return find<MailTrain>(); }, 2.1);
+    EXPECT_THAT(buttons(), IsEmpty());
+
+    const double since = machine.clock;
+    Node& train = *find<MailTrain>();
+    float widest = 0;
+    waitUntil([&] {
+        if (hasLeft())
+            return true;
+        for (const Sprite* picture : findAll<Sprite>(train)) {
+            const Rect shown = boxOnScreen(*picture);
+            EXPECT_GT(shown.x, left - 0.1f);
+            EXPECT_LT(shown.right(), right + 0.1f);
+            widest = std::max(widest, shown.width / train.size.width);
+        }
+        return false;
+    });
+    EXPECT_NEAR(widest, 1, 0.001);
+    EXPECT_NEAR(machine.clock - since, (15 + 6) * 0.2 + closingSeconds, 0.4);
+    EXPECT_FALSE(outcome());
+}
+
+} // namespace
+} // namespace korvash
