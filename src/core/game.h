@@ -18,6 +18,7 @@ inline constexpr int maxPlayers = 4;
 inline constexpr int maxMembers = 10;
 inline constexpr int maxAttribute = 99; // strength, intelligence and brutality
 inline constexpr int highestRank = 10;
+inline constexpr int highestMaxPoint = 999'999'999; // the most points that a game may be played to
 
 /// The side through which a car has entered its cell.
 namespace Side {

@@ -15,7 +15,7 @@ void IntroScene::introSetMaxPoints()
     Window& box = openWindow({500, 200}, {"Maximale Punktzahl", "Maximum score"});
     const auto question = Graph::outtextxy(
         box, 40, 495, {"Bis zu welcher Punktzahl willst Du spielen?", "To which maximum score do you want to play?"});
-    box.add(Input::createWithPosition({question->size.width / uiScale() + 60, 495}, 1, 999'999'999,
+    box.add(Input::createWithPosition({question->size.width / uiScale() + 60, 495}, 1, highestMaxPoint,
                                       {this, &IntroScene::introSetMaxPointsResult}));
 }
 

@@ -1,7 +1,6 @@
 #include "turn/next_month_scene.h"
 
 #include "core/tables.h"
-#include "engine/platform.h"
 #include "turn/accounts.h"
 #include "ui/utils.h"
 
@@ -55,8 +54,7 @@ void NextMonthScene::showOverview()
         y += 120;
     }
 
-    const float x = platform().visibleSize().width / uiScale() / 2 - 70 - Utils::xoffset() / 2;
-    add(Buttons::warte({x, 560}, once({this, &NextMonthScene::continue1})));
+    offerCentredContinue(560, {this, &NextMonthScene::continue1});
 }
 
 void NextMonthScene::feld(float x1, float y1, float x2, float y2)

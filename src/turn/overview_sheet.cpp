@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "core/tables.h"
-#include "engine/platform.h"
 #include "ui/mini_map_layer.h"
 #include "ui/utils.h"
 
@@ -111,9 +110,7 @@ void OverviewSheet::showInfoContinue()
     const Text heading = gang().anzahl == 1 ? Text{"Das bist du:", "This are your values:"}
                                             : Text{"Das sind deine Leute:", "This are your people:"};
     page.zeige_mitglieder(heading, whenSeen, false);
-
-    const float x = platform().visibleSize().width / uiScale() / 2 - 70 - Utils::xoffset() / 2;
-    page.add(Buttons::warte({x, 590 - Utils::yoffset()}, whenSeen));
+    page.offerCentredContinue(590 - Utils::yoffset(), whenSeen);
 }
 
 } // namespace korvash

@@ -79,6 +79,12 @@ void HouseScene::offerContinue(float y, TargetCallback next)
     add(Buttons::warte({buttonMargin, y}, once(std::move(next))));
 }
 
+void HouseScene::offerCentredContinue(float y, TargetCallback next)
+{
+    const float x = platform().visibleSize().width / uiScale() / 2 - 70 - Utils::xoffset() / 2;
+    add(Buttons::warte({x, y}, once(std::move(next))));
+}
+
 void HouseScene::offerLeave(float y)
 {
     offerContinue(y, leave());

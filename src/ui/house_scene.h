@@ -44,6 +44,8 @@ public:
     // Waiting for the player. Each of these takes one answer only: it disables the page's buttons before it goes on.
 
     void offerContinue(float y, TargetCallback next);
+    /// The same in the middle of the screen, below a page that is not running text.
+    void offerCentredContinue(float y, TargetCallback next);
     /// A continue button that ends the visit.
     void offerLeave(float y);
     /// The answer is the sender's tag: Yes or No.

@@ -85,11 +85,9 @@ TEST_F(Hub, ClosingTheGameInPrisonServesNoTime)
 {
     gang().knast = 3;
     openHub();
-    application.enterBackground();
-
-    startBare();
-    ASSERT_TRUE(settings().readCurrentGame(currentGameFile));
-    EXPECT_EQ(gang().knast, 3);
+    restart();
+    restart();
+    EXPECT_THAT(page(), HasSubstr("in prison for 3 more months."));
 }
 
 TEST_F(Hub, TheGameServiceNeedsASignedInPlayerButTheStoreDoesNot)
@@ -145,9 +143,8 @@ TEST_F(Hub, WhoeverHasRatedIsNeverAskedAgain)
     tapYes();
     EXPECT_THAT(machine.recorder.calls, Contains("openURL " + links::storePage()));
 
-    startBare();
+    restart();
     settings().ratingCounter = 199;
-    gang().punkte = 8;
     openHub();
     EXPECT_FALSE(shows("Rate game"));
 }
