@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/host_bridge.h"
 #include "engine/platform.h"
+#include "ui/utils.h"
 
 #include <algorithm>
 
@@ -108,11 +109,14 @@ void PoliceStationScene::freeGangsterSuccess()
     const bandentyp& freed = bande[freedGang];
     clearScreen();
     achievementCompleted(Achievement::FreePrisoner);
-    say(40,
-        {{"Die Flucht gelingt. {}, wieviel Geld ", "The escape succeeds. {}, how much money", freed.leader().name}});
-    askNumber(60,
-              {"willst du ihm als Belohnung geben (0-{})? ", "do you want to give him as reward (0-{})? ", freed.geld},
-              0, freed.geld, {this, &PoliceStationScene::freeGangsterAmount});
+    const auto address = say(40, {{"Die Flucht gelingt. {}, wieviel Geld ", "The escape succeeds. {}, how much money",
+                                   freed.leader().name}});
+    const auto question = say(
+        60, {{"willst du ihm als Belohnung geben (0-{})? ", "do you want to give him as reward (0-{})? ", freed.geld}});
+    // The keypad reaches up into the first line, so it clears that too, as far as the page has room.
+    constexpr float rightmost = 720;
+    const float width = std::max(address->size.width, question->size.width) / uiScale();
+    showKeypad({std::min(width + 60, rightmost), 60}, 0, freed.geld, {this, &PoliceStationScene::freeGangsterAmount});
 }
 
 void PoliceStationScene::freeGangsterAmount(int reward)

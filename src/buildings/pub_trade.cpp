@@ -99,18 +99,19 @@ void PubScene::sell(Goods goods)
     }
 
     goodsKind = goods;
+    std::shared_ptr<Label> bid;
     if (goods == Goods::Radios) {
         itemPrice = rollRadioPrice(60);
         say(40, {{"\"Ja, ich hätte wohl Interesse an ein paar Radios.",
                   "\"Yea, perhaps I'm interested in a couple of radios."}});
-        say(83,
-            {{" Ich gebe dir {} EUR für jedes Radio.", " you know.... I give you {} EUR for every radio.", itemPrice}});
+        bid = say(83, {{" Ich gebe dir {} EUR für jedes Radio.", " you know.... I give you {} EUR for every radio.",
+                        itemPrice}});
     } else {
         itemPrice = roll(60) * 10 + 600;
         say(40, {{"\"Ja, ich hätte wohl Interesse an ein paar Elektrogeräten.",
                   "\"Yea, perhaps I'm interested in a couple of electronic devices."}});
-        say(83, {{" Ich gebe dir {} EUR für jedes Gerät.", " you know.... I give you {} EUR for every device.",
-                  itemPrice}});
+        bid = say(83, {{" Ich gebe dir {} EUR für jedes Gerät.", " you know.... I give you {} EUR for every device.",
+                        itemPrice}});
     }
     say(60, {{" Ich nehme aber nur hochwertige Ware.", " But I only take high-quality products, good stuff,"}});
 
@@ -118,7 +119,9 @@ void PubScene::sell(Goods goods)
     const auto question = Graph::outtextxy(
         *this, 45, 103,
         {"Wie viele verkaufst du mir?\" (0-{}) :", "How many do you want to sell me?\" (0-{}) :", held});
-    showKeypad({question->size.width / uiScale() + 100, 103}, 0, held, {this, &PubScene::sellAmountCallback});
+    // The keypad reaches up into the bid, and has to clear that too.
+    const float x = std::max(question->size.width / uiScale() + 100, bid->size.width / uiScale() + 50);
+    showKeypad({x, 103}, 0, held, {this, &PubScene::sellAmountCallback});
 }
 
 void PubScene::sellAmountCallback(int count)

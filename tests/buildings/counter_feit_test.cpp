@@ -78,7 +78,8 @@ TEST_F(Counterfeiter, FromFourMembersOnPassportsComeSinglyOrForAll)
     EXPECT_TRUE(gang().mitglied[3].pass);
     EXPECT_TRUE(earned(Achievement::BuyPassport));
 
-    gang().anzahl = 4;
+    setMembers(4);
+    gang().mitglied[3].pass = true;
     ask(Passport, {0});
     tapTag(1);
     tapYes();
