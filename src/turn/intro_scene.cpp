@@ -93,6 +93,9 @@ void IntroScene::intro2()
 {
     stopAllActions();
     showPicture("intro2.bmp");
+    // On a very wide screen the picture reaches down behind the story, which could not be read on it.
+    batchNode->add(createPanel({{}, {platform().visibleSize().width, 72 * uiScale()}}, colors::black));
+
     for (int number = 1; number <= secondStoryLines; ++number) {
         const auto line = addStoryLine(2, number);
         line->position = {platform().visibleSize().width / 2, 40 * uiScale()};

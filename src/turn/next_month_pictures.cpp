@@ -70,10 +70,10 @@ void NextMonthScene::showVictory(const bandentyp& winner)
                       "Because of his untiring engagement he has risen from small-time crook to the"},
                      {"Spitze der Unterwelt gebracht. Kein Tresor wird mehr ohne seinen Segen geknackt.",
                       "very top of the underworld. No safe in town is cracked without his blessing."},
-                     {"Nun kann er sich in seine Villa zurückziehen und die Füße hochlegen. Die Polizei",
-                      "Now he can retire to his villa and put his feet up. The police still call"},
-                     {"kommt nur noch vorbei, um zum Geburtstag zu gratulieren.",
-                      "now and then, but only to wish him a happy birthday."}});
+                     {"Nun kann er sich in seine Villa zurückziehen und die Füße hochlegen. Der Bürgermeister",
+                      "Now he can retire to his villa and put his feet up. The mayor works the fan,"},
+                     {"fächelt ihm Luft zu, und der Polizeichef serviert den Champagner.",
+                      "and the chief constable serves the champagne."}});
 
     celebrate({"Wow! Ich bin bei Korvash gerade Chef der Unterwelt geworden! ",
                "Wow! I just became boss of the underworld in Korvash! "},

@@ -146,6 +146,22 @@ TEST_F(HandOver, TheDuelIsRepeatedAmongTheBestUntilOneIsAhead)
     EXPECT_TRUE(shows("The winner is Boss 4."));
 }
 
+TEST_F(HandOver, BothSidesOfADuelPlayTheSameMaze)
+{
+    endMonthWith({25, 25});
+    tapOk();
+    tapOk();
+    std::array<std::vector<Rect>, 2> layouts;
+    for (auto& layout : layouts) {
+        tapOk();
+        for (const Sprite* sprite : findAll<Sprite>())
+            layout.push_back(boxOnScreen(*sprite));
+        loseMaze(*this);
+        tapOk();
+    }
+    EXPECT_TRUE(layouts[0] == layouts[1]);
+}
+
 TEST_F(HandOver, ThePosterShowsAFallInRankToo)
 {
     gang().status = 2;
