@@ -2,13 +2,13 @@
 #include "core/enemies.h"
 #include "core/tables.h"
 #include "support/battles.h"
-#include "support/game_test.h"
+#include "support/crime_scene_test.h"
 #include "support/mazes.h"
 
 namespace korvash {
 namespace {
 
-class Airport : public GameTest {
+class Airport : public CrimeSceneTest {
 protected:
     enum Row { Holiday = 1, Suitcase };
     enum Customs { Recognised, WavedThrough };
@@ -82,7 +82,6 @@ TEST_F(Airport, AHolidayStrengthensEveryMemberAndEndsTheTurn)
 
 TEST_F(Airport, ADoubleTapPaysForOneFlight)
 {
-    gang().geld = 10000;
     book(1, WavedThrough);
     const Vec2 button = boxOnScreen(*buttons().front()).centre();
     for (int tap = 0; tap < 2; ++tap) {
@@ -91,7 +90,7 @@ TEST_F(Airport, ADoubleTapPaysForOneFlight)
     }
     frame();
     EXPECT_TRUE(hasLeft());
-    EXPECT_EQ(gang().geld, 10000 - 3670);
+    EXPECT_EQ(gang().geld, purse - 3670);
 }
 
 TEST_F(Airport, WhoeverBacksOutOrCannotPayStaysAtHome)
@@ -126,12 +125,10 @@ TEST_F(Airport, AGangThatBeatsTheCustomsFliesAndStillPays)
 
 TEST_F(Airport, AGangThatLosesToTheCustomsIsArrestedAndPaysNoFare)
 {
-    gang().geld = 3670;
     book(1, Recognised);
     tapOk();
     loseBattle(*this);
-    EXPECT_TRUE(offers("Escape attempt"));
-    EXPECT_EQ(gang().geld, 3670);
+    expectArrest("to pick you up");
     EXPECT_EQ(gang().urlaub, 0);
 }
 
@@ -139,16 +136,11 @@ TEST_F(Airport, ASmuggledSuitcasePaysOnce)
 {
     carrySuitcaseToCustoms();
     winMaze(*this);
-    EXPECT_THAT(page(), HasSubstr("the 4500 EUR"));
-    tapOk();
-    EXPECT_EQ(gang().geld, 4500);
-    EXPECT_EQ(gang().punkte, 1);
+    expectEnd("the 4500 EUR", 4500, 1);
     EXPECT_TRUE(earned(Achievement::SmuggleSuitcase));
 
     choose(Suitcase);
-    EXPECT_THAT(page(), HasSubstr("nothing to smuggle"));
-    tapOk();
-    EXPECT_TRUE(hasLeft());
+    expectEnd("nothing to smuggle");
 }
 
 TEST_F(Airport, ASmugglerWhoIsSeenLosesTheJobHoweverTheFightEnds)
@@ -159,15 +151,13 @@ TEST_F(Airport, ASmugglerWhoIsSeenLosesTheJobHoweverTheFightEnds)
     EXPECT_EQ(gegnerbande.anzahl, 4);
     tapOk();
     winBattle(*this);
-    tapOk();
-    EXPECT_TRUE(hasLeft());
-    EXPECT_EQ(gang().geld, 0);
+    expectEnd("flown without the suitcase");
 
     carrySuitcaseToCustoms();
     loseMaze(*this);
     tapOk();
     loseBattle(*this);
-    EXPECT_TRUE(offers("Escape attempt"));
+    expectArrest("police come to arrest you");
     EXPECT_EQ(verbrechen, 0);
 }
 

@@ -1,6 +1,6 @@
 #include "buildings/department_store_scene.h"
 #include "support/battles.h"
-#include "support/game_test.h"
+#include "support/crime_scene_test.h"
 #include "support/mazes.h"
 
 namespace korvash {
@@ -8,9 +8,9 @@ namespace {
 
 constexpr int store = 241;
 
-class DepartmentStore : public GameTest {
+class DepartmentStore : public CrimeSceneTest {
 protected:
-    enum Row { BreakIn = 1, Transport, Owner };
+    enum Row { BreakIn = 1, Transport };
 
     void choose(Row row, std::initializer_list<int> rolls = {})
     {
@@ -28,10 +28,10 @@ protected:
     }
 };
 
-TEST_F(DepartmentStore, TheBreakInIsToldAsOneIntoAStorehouse)
+TEST_F(DepartmentStore, AStoreAtNightIsGuardedBySecurityMen)
 {
-    choose(BreakIn);
-    EXPECT_THAT(page(), HasSubstr("storehouse"));
+    choose(BreakIn, {0, 0});
+    EXPECT_THAT(page(), HasSubstr("A troop of security men"));
     EXPECT_EQ(verbrechen, store);
 }
 
@@ -44,15 +44,10 @@ TEST_F(DepartmentStore, BeatingTheTransportsGuardsBringsTheDaysTakings)
     EXPECT_EQ(gegnerbande.anzahl, 5);
     EXPECT_EQ(gegnerbande.mitglied[1].waffe, Weapon::Rifle);
     EXPECT_EQ(gegnerbande.mitglied[2].waffe, Weapon::MachineGun);
-    tapOk();
-    script({999});
+    startBattle({999});
     winBattle(*this);
-    EXPECT_THAT(page(), HasSubstr("14990 EUR"));
-    EXPECT_EQ(gang().geld, 14990);
-    EXPECT_EQ(gang().punkte, 1);
+    expectEnd("14990 EUR", 14990, 1);
     EXPECT_TRUE(earned(Achievement::RobMoneyTransport));
-    tapOk();
-    EXPECT_TRUE(hasLeft());
 }
 
 TEST_F(DepartmentStore, LosingToTheTransportsGuardsEndsInAnArrest)
@@ -62,8 +57,7 @@ TEST_F(DepartmentStore, LosingToTheTransportsGuardsEndsInAnArrest)
     wait(1.6);
     tapOk();
     loseBattle(*this);
-    EXPECT_TRUE(offers("Escape attempt"));
-    EXPECT_EQ(gang().geld, 0);
+    expectArrest("informed to arrest you");
 }
 
 TEST_F(DepartmentStore, AGangThatIsSeenMissesTheTransport)
@@ -73,31 +67,24 @@ TEST_F(DepartmentStore, AGangThatIsSeenMissesTheTransport)
     EXPECT_EQ(gegnerbande.anzahl, 4);
     tapOk();
     winBattle(*this);
-    tapOk();
-    EXPECT_TRUE(hasLeft());
-    EXPECT_EQ(gang().geld, 0);
-    EXPECT_EQ(gang().punkte, 0);
+    expectEnd("had been there already");
 
     sneakIn();
     loseMaze(*this);
     tapOk();
     loseBattle(*this);
-    EXPECT_TRUE(offers("Escape attempt"));
+    expectArrest("police come to arrest you");
 }
 
 TEST_F(DepartmentStore, TheOwnerPaysWithDevices)
 {
-    gang().erp_ort = store;
     gang().diebesgut = 5;
-    choose(Owner, {0, 2, 0, 10});
-    wait(1.6);
+    enter<DepartmentStoreScene>(store);
+    blackmailForDeal("Blackmail", {10});
     tapOk();
     EXPECT_THAT(page(), HasSubstr("Department store, in the evening..."));
-    EXPECT_THAT(page(), HasSubstr("30 devices"));
+    expectEnd("30 devices", 0, 1);
     EXPECT_EQ(gang().diebesgut, 35);
-    EXPECT_EQ(gang().geld, 0);
-    tapOk();
-    EXPECT_TRUE(hasLeft());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "buildings/townhall_scene.h"
 #include "core/enemies.h"
 #include "support/battles.h"
-#include "support/game_test.h"
+#include "support/crime_scene_test.h"
 #include "support/mazes.h"
 
 namespace korvash {
@@ -9,9 +9,9 @@ namespace {
 
 constexpr int townhall = 260;
 
-class Townhall : public GameTest {
+class Townhall : public CrimeSceneTest {
 protected:
-    enum Row { Mayor = 1, PayOffice, StateVisitor };
+    enum Row { PayOffice = 2, StateVisitor };
 
     void choose(Row row, std::initializer_list<int> rolls = {})
     {
@@ -39,53 +39,39 @@ protected:
 TEST_F(Townhall, TheMayorPaysWithHeadlines)
 {
     gang().leader().name = "Al {}";
-    gang().erp_ort = townhall;
-    choose(Mayor, {0, 2, 0, 1});
-    wait(1.6);
+    enter<TownhallScene>(townhall);
+    blackmailForDeal("Blackmail the mayor.", {1});
     tapOk();
-    EXPECT_THAT(page(), HasSubstr("made guilty: Al {}!!"));
-    tapOk();
-    EXPECT_TRUE(hasLeft());
-    EXPECT_EQ(gang().punkte, 1 + 4);
-    EXPECT_EQ(gang().geld, 0);
+    expectEnd("made guilty: Al {}!!", 0, 1 + 4);
     EXPECT_EQ(verbrechen, townhall);
 }
 
 TEST_F(Townhall, AClosedPayOfficeIsNoOffence)
 {
     choose(PayOffice, {1});
-    EXPECT_THAT(page(), HasSubstr("lunch break"));
-    tapOk();
-    EXPECT_TRUE(hasLeft());
+    expectEnd("lunch break");
     EXPECT_EQ(verbrechen, 0);
 }
 
 TEST_F(Townhall, AScaredCashierPaysAndIsRememberedByThePolice)
 {
     raidPayOffice({4, 9999});
-    EXPECT_THAT(page(), HasSubstr("6990 EUR"));
-    EXPECT_EQ(gang().geld, 6990);
-    EXPECT_EQ(gang().punkte, 1);
-    EXPECT_EQ(gGamestate->savestate->leaderBoardMoney, 6990);
+    expectEnd("6990 EUR", 6990, 1);
+    EXPECT_EQ(gGamestate->savestate->leaderBoardMoney, purse + 6990);
     EXPECT_TRUE(earned(Achievement::RobPayOffice));
-    tapOk();
 
     enter<TownhallScene>(townhall);
-    EXPECT_TRUE(offers("Escape attempt"));
+    expectArrest("recognize you");
 }
 
 TEST_F(Townhall, BeatingTheCashierPaysMore)
 {
     raidPayOffice({1});
     EXPECT_EQ(gegnerbande.name, rathausgegner.name);
-    tapOk();
-    script({6999});
+    startBattle({6999});
     winBattle(*this);
-    EXPECT_EQ(gang().geld, 8990);
-    EXPECT_EQ(gang().punkte, 1);
+    expectEnd("8990 EUR", 8990, 1);
     EXPECT_TRUE(earned(Achievement::RobPayOffice));
-    tapOk();
-    EXPECT_TRUE(hasLeft());
 }
 
 TEST_F(Townhall, LosingToTheSecurityServiceEndsInAnArrest)
@@ -94,8 +80,7 @@ TEST_F(Townhall, LosingToTheSecurityServiceEndsInAnArrest)
     EXPECT_EQ(gegnerbande.name, flugplatzgegner.name);
     tapOk();
     loseBattle(*this);
-    EXPECT_TRUE(offers("Escape attempt"));
-    EXPECT_EQ(gang().geld, 0);
+    expectArrest("already were informed");
     EXPECT_FALSE(earned(Achievement::RobPayOffice));
 }
 
@@ -103,9 +88,7 @@ TEST_F(Townhall, AKidnappingNeedsAnEmptyRoomAndAVisitor)
 {
     const auto expectRefusal = [this](const char* reason, std::initializer_list<int> rolls = {}) {
         choose(StateVisitor, rolls);
-        EXPECT_THAT(page(), HasSubstr(reason));
-        tapOk();
-        EXPECT_TRUE(hasLeft());
+        expectEnd(reason);
         EXPECT_EQ(verbrechen, 0);
     };
     expectRefusal("no hotel room");
@@ -121,19 +104,16 @@ TEST_F(Townhall, TheDropPlaceIsStoredOnlyTogetherWithTheRansom)
 {
     sneakIn();
     winMaze(*this);
-    EXPECT_EQ(gang().punkte, 1);
     tapOk();
     tapBuilding(141);
     EXPECT_EQ(gang().deport_pol, 0);
 
     typeNumber(20000);
     EXPECT_THAT(page(), HasSubstr("Dear mayor!"));
-    EXPECT_THAT(page(), HasSubstr("Bank No. 2."));
+    expectEnd("Bank No. 2.", 0, 1);
     EXPECT_EQ(gang().deport_pol, 141);
     EXPECT_EQ(gang().lgeld_pol, 20000);
     EXPECT_TRUE(earned(Achievement::KidnapStateVisitor));
-    tapOk();
-    EXPECT_TRUE(hasLeft());
     EXPECT_EQ(verbrechen, townhall);
     EXPECT_FALSE(entfuehrung);
 }
@@ -150,16 +130,14 @@ TEST_F(Townhall, FightingTheBodyguardsNeverPays)
     EXPECT_EQ(gegnerbande.mitglied[4].name, "Bodyguard4");
     tapOk();
     winBattle(*this);
-    tapOk();
-    EXPECT_TRUE(hasLeft());
-    EXPECT_EQ(gang().punkte, 0);
+    expectEnd("brought to safety");
     EXPECT_EQ(gang().deport_pol, 0);
 
     sneakIn();
     loseMaze(*this);
     tapOk();
     loseBattle(*this);
-    EXPECT_TRUE(offers("Escape attempt"));
+    expectArrest("bodyguards were too strong");
 }
 
 } // namespace
