@@ -6,7 +6,7 @@ program=$(realpath "$1")
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
-export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=none
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work LANG=C.UTF-8 SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY
 save=$XDG_DATA_HOME/Korvash/currentGame.json
 
@@ -33,7 +33,7 @@ refuses_to_start() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Korvash$'); }
 shows_a_picture() { [ "$(import -window "$window" -format %k info:)" -gt 200 ]; }
-shows_a_dialog() { import -window "$window" -format %c histogram:info: | grep -qi '#0000AA\|#00000000AAAA'; }
+shows_a_dialog() { import -window "$window" -format %c histogram:info: | grep -i '#0000AA\|#00000000AAAA' >/dev/null; }
 click_through_intro() { shows_a_dialog || { xdotool mousemove --window "$window" 20 20 click 1 && false; }; }
 
 start() {
