@@ -7,9 +7,6 @@
 #include "engine/platform.h"
 #include "ui/utils.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace korvash {
 namespace {
 
@@ -17,15 +14,6 @@ namespace {
 void addBox(Node& batch, Vec2 corner, Size size)
 {
     Utils::setPositionTranslated(*batch.add(createPanel({{}, size * uiScale()}, colors::button)), corner);
-}
-
-/// A name that is wider than its box is written smaller, so that it does not run into the next one.
-void writeFitted(Node& page, float x, float y, float width, const Text& text)
-{
-    const float fullSize = TextStyle{}.size;
-    const float fullWidth = Graph::createLabel(text)->size.width / uiScale();
-    const float size = fullWidth > width ? std::max(1.0f, std::floor(fullSize * width / fullWidth)) : fullSize;
-    Graph::outtextxy(page, x, y + (fullSize - size) / 2, text, {.size = size});
 }
 
 } // namespace
@@ -60,7 +48,7 @@ void BattleScene::resultScreen(int winner)
     }
 
     addBox(*batchNode, {40, 40}, {310, 40});
-    writeFitted(*this, 60, 49, 285, {"Sieger: {}", "Winner: {}", team(winner).name});
+    Graph::writeFitted(*this, 60, 49, 285, {"Sieger: {}", "Winner: {}", team(winner).name});
     addBox(*batchNode, {200, 100}, {210, 30});
     Graph::outtextxy(*this, 210, 105, {"Verluste:", "Losses:"});
 
@@ -76,13 +64,13 @@ void BattleScene::resultScreen(int winner)
 int BattleScene::listLosses(const bandentyp& gang, float x)
 {
     addBox(*batchNode, {x, 150}, {190, 30});
-    writeFitted(*this, x + 10, 155, 175, gang.name);
+    Graph::writeFitted(*this, x + 10, 155, 175, gang.name);
 
     addBox(*batchNode, {x, 200}, {190, 320});
     int fallen = 0;
     for (const spielertyp& member : gang.members()) {
         if (member.ko)
-            writeFitted(*this, x + 10, 210 + 25 * fallen++, 175, member.name);
+            Graph::writeFitted(*this, x + 10, 210 + 25 * fallen++, 175, member.name);
     }
     if (fallen == 0)
         Graph::outtextxy(*this, x + 10, 210, {"Keine", "No"});

@@ -20,6 +20,7 @@ void City::init()
     createFrame();
     updateMiniMap();
     createButtons();
+    createLabels();
     placecarSprite(false);
     mapLayer->position = centredMapPosition();
     scheduleUpdate();

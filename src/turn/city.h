@@ -41,6 +41,7 @@ private:
     // The dashboard and its windows: city_panel.cpp
     void createButtons();
     Buttons::Item createPanelButton(float height, const Text& caption, TargetCallback onTap) const;
+    void createLabels();
     void updateLabels();
     void updateMiniMap();
     void updateMiniMapButton();

@@ -52,15 +52,22 @@ void City::createButtons()
 
     updateMiniMapButton();
     arrowMenu->add(createPanelButton(380, {"Karte", "Map"}, {this, &City::mapCallback}));
+}
 
-    const auto addLabel = [this](int line) {
-        auto label = add(Graph::createLabel(std::string(), {.size = 15}));
-        label->position = onFrame({503, 209}) - Vec2{0, 20 * line} * uiScale();
+void City::createLabels()
+{
+    constexpr TextStyle small{.size = 15};
+    const Vec2 corner = onFrame({503, 209});
+    const float width = (onFrame({623, 209}) - corner).x / uiScale();
+
+    const auto addLabel = [&](int line, const TextStyle& style) {
+        auto label = add(Graph::createLabel(std::string(), style));
+        label->position = corner - Vec2{0, 20 * line} * uiScale();
         return label;
     };
-    nameLabel = addLabel(0);
-    moneyLabel = addLabel(1);
-    stepsLabel = addLabel(2);
+    nameLabel = addLabel(0, Graph::fitted(gang().name, width, small));
+    moneyLabel = addLabel(1, small);
+    stepsLabel = addLabel(2, small);
 }
 
 /// `height` is in design units above the bottom of the screen.

@@ -4,20 +4,7 @@
 #include "turn/accounts.h"
 #include "ui/utils.h"
 
-#include <algorithm>
-
 namespace korvash {
-namespace {
-
-/// Keeps a long name from running into the figures beside it. Its left edge and its middle stay where they are.
-void shrinkToWidth(Node& caption, float width)
-{
-    const float room = width * uiScale();
-    caption.setScale(room / std::max(room, caption.size.width));
-    caption.position.y += (caption.size.height - caption.scaledSize().height) / 2;
-}
-
-} // namespace
 
 void NextMonthScene::init()
 {
@@ -57,7 +44,7 @@ void NextMonthScene::showOverview()
     for (float y = 75; const bandentyp& player : playingGangs()) {
         feld(70, y - 3, 230, y + 27);
         feld(245, y - 3, 570, y + 92);
-        shrinkToWidth(*Graph::outtextxyLayer(*this, 80, y, player.name), 145);
+        Graph::writeFitted(*this, 80, y, 145, player.name);
         Graph::outlines(
             *this, {270, y},
             {"Status: " + raenge[player.status],

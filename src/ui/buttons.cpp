@@ -53,9 +53,9 @@ void addSymbol(Layer& box, Symbol symbol, float scale)
 }
 
 /// At `x` units from the box's left edge, and halfway up.
-std::shared_ptr<Layer> addCaption(Layer& box, float x, const Text& text)
+std::shared_ptr<Layer> addCaption(Layer& box, float x, const Text& text, const TextStyle& style = {})
 {
-    auto caption = box.add(Graph::createCaption(text));
+    auto caption = box.add(Graph::createCaption(text, style));
     caption->position = {x * uiScale(), (box.size.height - caption->size.height) / 2};
     return caption;
 }
@@ -166,7 +166,8 @@ Buttons::Item Buttons::gangMember(int tag, Vec2 position, Size size, int member,
         auto card = createButtonLayer(size, selectable ? tint : colors::button);
         float fifths = 1.5f; // above the card's middle
         for (const Text& line : lines) {
-            addCaption(*card, captionMargin, line)->position.y += fifths * card->size.height / 5;
+            const TextStyle style = Graph::fitted(line, size.width - 2 * captionMargin);
+            addCaption(*card, captionMargin, line, style)->position.y += fifths * card->size.height / 5;
             fifths -= 1;
         }
         return card;

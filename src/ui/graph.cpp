@@ -52,6 +52,20 @@ std::shared_ptr<Layer> Graph::createCaption(const Text& text, const TextStyle& s
     return layer;
 }
 
+TextStyle Graph::fitted(const Text& text, float width, TextStyle style)
+{
+    // Letters are rounded to whole pixels, so a line does not shrink quite in proportion.
+    while (style.size > 1 && createLabel(text, style)->size.width > width * uiScale())
+        style.size -= 1;
+    return style;
+}
+
+void Graph::writeFitted(Node& parent, float x, float y, float width, const Text& text)
+{
+    const TextStyle style = fitted(text, width);
+    outtextxy(parent, x, y + (TextStyle{}.size - style.size) / 2, text, style);
+}
+
 std::shared_ptr<Label> Graph::outlines(Node& parent, Vec2 position, std::initializer_list<Text> lines)
 {
     std::shared_ptr<Label> last;

@@ -32,6 +32,12 @@ public:
     /// A text and its shadow as one node, for the caller to place.
     static std::shared_ptr<Layer> createCaption(const Text& text, const TextStyle& style = {});
 
+    /// The style in which the text is at most `width` units wide: this one, or one with smaller letters.
+    static TextStyle fitted(const Text& text, float width, TextStyle style = {});
+
+    /// Writes a line that may hold a player's long name, in smaller letters if it would be wider than `width` units.
+    static void writeFitted(Node& parent, float x, float y, float width, const Text& text);
+
     /// Writes lines one below the other, 20 units apart, and returns the last one.
     static std::shared_ptr<Label> outlines(Node& parent, Vec2 position, std::initializer_list<Text> lines);
 };

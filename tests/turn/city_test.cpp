@@ -149,6 +149,16 @@ TEST_F(Town, EachKindOfBuildingHasASceneAndATitlePictureOfItsOwn)
     EXPECT_EQ(scenes.size(), 18);
 }
 
+TEST_F(Town, ALongGangNameStaysOnTheDashboard)
+{
+    gang().name = "The Incredible Safe-Crackers of Wanne-Eickel";
+    driveOut();
+    const auto labels = findAll<Label>();
+    const auto name = std::ranges::find(labels, gang().name, &Label::text);
+    ASSERT_NE(name, labels.end());
+    EXPECT_LT(boxOnScreen(**name).right(), machine.screen.safeArea.right());
+}
+
 TEST_F(Town, TheMapsExplainTheBuildingsOnEveryScreen)
 {
     for (const Screen& screen : {screens::page, screens::fullHd, screens::wideWithCutOut}) {

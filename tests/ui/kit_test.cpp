@@ -131,10 +131,16 @@ TEST_P(Kit, AShortfallOpensAWindowThatShieldsThePage)
 TEST_P(Kit, TheMemberPickerFillsThreeColumns)
 {
     setMembers(10);
+    gang().leader().name = "Maximilian von und zu Hohenstein";
     gang().mitglied[10] = {.name = "Last", .e = 35, .k = 50, .i = 40, .b = 12, .waffe = Weapon::Rifle, .pass = true};
     scene->zeige_mitglieder({"", "Who?"}, record());
     EXPECT_THAT(page(), HasSubstr("Last\nE: 35 S: 50 I: 40 B: 12\nW: Rifle\nPassport: Yes"));
     EXPECT_THAT(cornerOf(*buttons().back()), IsAt(580, 220));
+
+    for (MenuItem* card : buttons()) {
+        for (const Label* line : findAll<Label>(*card))
+            EXPECT_LT(boxOnScreen(*line).right(), boxOnScreen(*card).right()) << line->text();
+    }
 
     tap("Last");
     EXPECT_EQ(dieb, 10);
