@@ -106,14 +106,20 @@ std::optional<std::string> gameToText()
     return file.finish();
 }
 
-bool gameFromText(const std::string& text)
+bool holdsPlayableGame(const std::string& text)
 {
     // The trial run fills a blank record, because making a new game to fill would already end the running one.
     JsonReader file(text);
-    if (!file.isValid() || !readOver({}, file).isPlayable())
+    return file.isValid() && readOver({}, file).isPlayable();
+}
+
+bool gameFromText(const std::string& text)
+{
+    if (!holdsPlayableGame(text))
         return false;
 
     init_new_game();
+    JsonReader file(text);
     readOver(SavedGame::capture(), file).restore();
     return true;
 }

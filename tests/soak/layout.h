@@ -1,0 +1,15 @@
+// Finds what is badly placed on a page.
+#pragma once
+
+#include "soak/view.h"
+
+#include <string>
+#include <vector>
+
+namespace korvash::soak {
+
+/// Texts that leave the screen, their window or their button, run into each other, or meet a button, the keypad or
+/// the map; and buttons that leave the screen. Numbers are written as #, so that one flaw always reads the same.
+std::vector<std::string> findLayoutFlaws(const View& view);
+
+} // namespace korvash::soak
