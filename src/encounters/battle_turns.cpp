@@ -91,8 +91,7 @@ void BattleScene::offerAroundActor(int tag, const char* frame, Vec2 offset, Targ
 
     // There is no room above the top row. A button that belongs there lies on the figure and lets it show through.
     const bool coversFigure = corner.y < -buttonSize / 2;
-    if (coversFigure)
-        corner.y = 0;
+    corner.y = std::max(corner.y, 0.0f);
     actionMenu->add(
         Buttons::sbutton(tag, corner, {buttonSize, buttonSize}, frame, std::move(onTap), coversFigure ? 150 : 255));
 }

@@ -105,7 +105,7 @@ void MainMenuScene::toggleLanguage()
 void MainMenuScene::askForMaxPoint()
 {
     deactivateButtons();
-    showKeypad({300, 150}, 1, highestMaxPoint, {this, &MainMenuScene::optionSetMaxPoint});
+    showKeypad({440, 150}, 1, highestMaxPoint, {this, &MainMenuScene::optionSetMaxPoint});
 }
 
 void MainMenuScene::optionSetMaxPoint(int points)

@@ -68,14 +68,24 @@ void Player::playToVictory()
     count("victories");
 }
 
+void Player::beginScene(const View& view)
+{
+    scene = view.scene.weak_from_this();
+    movesInScene = wheel = 0;
+    skill = dice.between(0, 9);
+
+    if (director().sceneCount() == 1) {
+        const int before = std::exchange(pointsInAll, 0);
+        for (const bandentyp& player : playingGangs())
+            pointsInAll += player.punkte;
+        experience.conclude(pointsInAll > before);
+    }
+}
+
 void Player::act(const View& view)
 {
-    if (scene.lock().get() != &view.scene) {
-        scene = view.scene.weak_from_this();
-        movesInScene = wheel = 0;
-        skill = dice.between(0, 9);
-    }
-
+    if (scene.lock().get() != &view.scene)
+        beginScene(view);
     if (view.buttons.empty() && !view.map)
         return wait(0.5);
     ++movesInScene;

@@ -2,7 +2,9 @@
 // make up his mind, but all that he does to the game is tap, type, wait, and close and reopen it.
 #pragma once
 
+#include "core/game.h"
 #include "soak/dice.h"
+#include "soak/experience.h"
 #include "soak/referee.h"
 #include "soak/routes.h"
 #include "support/driver.h"
@@ -40,6 +42,7 @@ public:
 
 private:
     // Hands and whims: player.cpp
+    void beginScene(const View& view);
     void act(const View& view);
     bool misbehave();
     void reopen();
@@ -69,10 +72,13 @@ private:
     Dice dice;
     Setup wanted;
 
-    double lastTap = 0;                     ///< on the machine's clock
-    std::array<int, 5> destinations{};      ///< each gang's, as building codes
-    std::map<std::string, int> timesChosen; ///< by caption
-    std::weak_ptr<Node> scene;              ///< the one that the next three are about
+    Experience experience;
+    int pointsInAll = 0;                            ///< of all gangs, when the last visit ended
+    double lastTap = 0;                             ///< on the machine's clock
+    std::array<int, maxPlayers + 1> destinations{}; ///< each gang's, as building codes
+
+    // These start afresh with every scene.
+    std::weak_ptr<Node> scene;
     int movesInScene = 0;
     int skill = 0; ///< from 0, which is hopeless, to 9
     int wheel = 0; ///< of the safe

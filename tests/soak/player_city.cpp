@@ -1,4 +1,4 @@
-// How the player gets about the city: to where he has business, or else to something near and new.
+// How the player gets about the city: to where he has business, or else to something near that appeals.
 #include "soak/player.h"
 
 #include "core/game.h"
@@ -49,7 +49,7 @@ void Player::drive(const View& view)
 
     const Route route = *nearest(routes, isDestination);
     if (route.length == 1)
-        destination = 0;
+        experience.choose(nameOf(kindOf(std::exchange(destination, 0))));
     tapArrow(view, route.firstStep);
     wait(dice.oneIn(10) ? 0.4 : 0.05);
 }
@@ -58,11 +58,10 @@ int Player::chooseDestination(const std::vector<Route>& routes)
 {
     const auto appeal = [this](const Route& route) {
         const int code = typeAt(route.goal);
-        const double visits = referee.record.entered[nameOf(kindOf(code))];
         const double way = route.length + 5;
-        const double business = hasBusinessAt(code) ? 100 : 1;
+        const double business = hasBusinessAt(code) ? 30 : 1;
         const double risk = code == verbrechen ? 0.02 : 1;
-        return business * risk / ((1 + visits) * way * way);
+        return business * risk * experience.appealOf(nameOf(kindOf(code))) / (way * way);
     };
     return typeAt(dice.pick(routes, appeal).goal);
 }

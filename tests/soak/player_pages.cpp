@@ -1,4 +1,4 @@
-// How the player answers pages of text and buttons: mostly by trying what he has tried least.
+// How the player answers pages of text and buttons.
 #include "soak/player.h"
 
 #include "core/game.h"
@@ -82,10 +82,10 @@ void Player::tapAnyButton(const View& view)
         const std::string caption = captionOf(*button);
         if (caption == spr("Teilen", "Share"))
             return 0.0005; // Its screenshot takes as long as a thousand taps.
-        return (button == wayOut ? 0.1 : 1) / (1 + timesChosen[caption]);
+        return (button == wayOut ? 0.05 : 1) * (caption.empty() ? 1 : experience.appealOf(caption));
     });
-    if (const std::string caption = captionOf(*chosen); !caption.empty())
-        ++timesChosen[caption];
+    if (view.buttons.size() > 1)
+        experience.choose(captionOf(*chosen));
     tap(*chosen);
 }
 

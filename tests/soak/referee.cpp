@@ -94,7 +94,9 @@ void Referee::checkAutosave()
 
 void Referee::checkPage(const View& view)
 {
-    director().draw();
+    // Drawing the city takes longer than all else, and one cell of it is much like the next.
+    if (!view.as<City>() || view.window || view.map || looksAtScene % 16 == 1)
+        director().draw();
 
     const std::size_t known = record.layoutFlaws.size();
     for (std::string& flaw : findLayoutFlaws(view))

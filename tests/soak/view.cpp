@@ -1,6 +1,7 @@
 #include "soak/view.h"
 
 #include "engine/platform.h"
+#include "engine/text_field.h"
 #include "support/driver.h"
 
 #include <algorithm>
@@ -34,8 +35,8 @@ View::View() : scene(*director().runningScene())
 
 void View::collect(Node& node)
 {
-    // A batch holds nothing but pictures, in the city some two thousand of them.
-    if (!node.visible || dynamic_cast<BatchNode*>(&node))
+    // A batch holds nothing but pictures, in the city some two thousand of them. A text field lays itself out.
+    if (!node.visible || dynamic_cast<BatchNode*>(&node) || dynamic_cast<TextField*>(&node))
         return;
 
     if (auto* label = dynamic_cast<Label*>(&node)) {
