@@ -139,8 +139,14 @@ void Player::reopen()
 
     if (setUp != (View().as<MainMenuScene>() != nullptr))
         throw std::runtime_error("reopening has led to the wrong scene");
-    if (setUp && warned && gameToText() != before)
-        throw std::runtime_error("closing and reopening has changed the game");
+
+    // The prison's page, which a convict now sees, takes his car back to the start.
+    if (const auto after = gameToText(); setUp && warned && gang().knast == 0 && after != before) {
+        const auto place = std::ranges::mismatch(*before, after.value()).in1 - before->begin();
+        const std::size_t from = before->rfind('\n', place);
+        throw std::runtime_error(fmt::format("closing and reopening has changed{}\ninto{}", before->substr(from, 80),
+                                             after->substr(from, 80)));
+    }
 }
 
 void Player::tap(const Node& node)
