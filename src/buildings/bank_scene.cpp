@@ -6,7 +6,6 @@
 #include "encounters/guards.h"
 #include "engine/platform.h"
 #include "ui/mini_map_layer.h"
-#include "ui/utils.h"
 
 namespace korvash {
 namespace {
@@ -150,9 +149,7 @@ void BankScene::erpressenFollowing2Callback()
              {"transport ankommen.\"", "arrive here.\""},
              {"Du glaubst ihm das ausnahmsweise mal", "For once you believe him and you"},
              {"und händigst ihm dein Beweismaterial aus.", "hand over the evidence."}});
-    const auto map = add(MiniMapLayer::createWithMinMax(tip, tip, {gang().xpos, gang().ypos}));
-    map->setScale(3 * uiScale());
-    Utils::setPositionTranslated(*map, {500, 50});
+    add(MiniMapLayer::createForPlace(tip, {500, 50}));
     offerLeave(150);
 }
 

@@ -19,7 +19,7 @@ void BuildingScene::showMenu(std::initializer_list<Text> intro, std::vector<Choi
     if (testwh(leave()))
         return;
 
-    Graph::outlines(*this, {50, introY}, intro);
+    say({50, introY}, intro);
     choices.push_back(wayOut());
     for (int tag = 1; const Choice& choice : choices) {
         offer(Buttons::hausbutton(tag++, choice.line1, choice.line2, choice.symbol,

@@ -8,7 +8,12 @@
 
 namespace korvash {
 
-void CarDeal::propose()
+void CarDeal::blackmail()
+{
+    page.erpressen(page.leave(), {this, &CarDeal::erpressenFollowingCallback});
+}
+
+void CarDeal::erpressenFollowingCallback()
 {
     dealCar = Vehicle::Flatty + roll(3);
     const std::string& name = fahrzeuge[dealCar].name;
@@ -29,24 +34,24 @@ void CarDeal::propose()
         gang().fahrzeug = dealCar;
         page.offerLeave(200);
     } else {
-        page.offerContinue(200, {this, &CarDeal::chooseCar});
+        page.offerContinue(200, {this, &CarDeal::erpressenFollowingCallback1});
     }
 }
 
-void CarDeal::chooseCar()
+void CarDeal::erpressenFollowingCallback1()
 {
     page.clearScreen();
     page.say(40, {{"Welchen Wagen willst du behalten?", "Which car do you want to keep?"}});
 
     const auto list = [this](int row, int car, int other) {
         page.offer(Buttons::lbutton(row, {60, 70}, 450, describeCar(car),
-                                    page.once([this, car, other] { keepCar(car, other); })));
+                                    page.once([this, car, other] { erpressenFollowingCallback2(car, other); })));
     };
     list(1, gang().fahrzeug, dealCar);
     list(2, dealCar, gang().fahrzeug);
 }
 
-void CarDeal::keepCar(int kept, int sold)
+void CarDeal::erpressenFollowingCallback2(int kept, int sold)
 {
     const int price = fahrzeuge[sold].preis;
     const int proceeds = price + roll(price / 4);

@@ -5,7 +5,6 @@
 
 namespace korvash {
 
-/// Start it as a blackmail's deal: begin<CarDeal>(CarDeal::Victim::VillaOwner).propose(). It ends the visit.
 class CarDeal : public Routine {
 public:
     /// They offer the same, each in his own words.
@@ -13,11 +12,13 @@ public:
 
     CarDeal(HouseScene& scene, Victim blackmailed) : Routine(scene), victim(blackmailed) {}
 
-    void propose();
+    /// Confronts the victim, who may offer the car. Every way on from here ends the visit.
+    void blackmail();
 
 private:
-    void chooseCar();
-    void keepCar(int kept, int sold);
+    void erpressenFollowingCallback();                    ///< his offer
+    void erpressenFollowingCallback1();                   ///< which car to keep
+    void erpressenFollowingCallback2(int kept, int sold); ///< selling the other
 
     Victim victim;
     int dealCar = 0;

@@ -35,7 +35,7 @@ void CarDealerScene::mainCallback()
                [this] { wagendiebstahl(/*atDealer=*/true); },
                {"Wagen \"organisieren\".", "\"Organize\" a car."}},
               {Symbol::Blackmail,
-               {this, &CarDealerScene::blackmail},
+               [this] { begin<CarDeal>(CarDeal::Victim::CarDealer).blackmail(); },
                {"Autohändler erpressen.", "Blackmail the car dealer."}}});
 }
 
@@ -77,11 +77,6 @@ void CarDealerScene::buyCarCallback(int row)
     gang().fahrzeug = car;
     say(y, {{"Dein neuer Wagen ist ein {}!", "Your new car is a {}!", fahrzeuge[car].name}});
     offerLeave(y + 30);
-}
-
-void CarDealerScene::blackmail()
-{
-    erpressen(leave(), [this] { begin<CarDeal>(CarDeal::Victim::CarDealer).propose(); });
 }
 
 } // namespace korvash

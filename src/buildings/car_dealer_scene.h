@@ -14,9 +14,8 @@ private:
 
     void showCars();
     void buyCarCallback(int row);
-    void blackmail();
 
-    int offerBase = 0; // the cheapest car on offer
+    int offerBase = 0; ///< the cheapest car on offer
 };
 
 } // namespace korvash

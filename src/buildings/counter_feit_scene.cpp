@@ -16,6 +16,7 @@ constexpr int largestExchange = 5000;
 constexpr int passportPrice = 1000;
 constexpr int bulkDiscount = 500;
 constexpr int membersForBulk = 4;
+enum PassportChoice : int { ForOne = 1, ForAll };
 
 /// Up to half as much again, in notes of ten.
 int rollFaceValue(int realMoney)
@@ -95,10 +96,22 @@ void CounterFeitScene::askForPassport()
         return einpass(50);
 
     say(40, {{"Für wen willst du einen Pass?", "For whom do you want the pass?"}});
-    offer(Buttons::symbutton(1, {70, 70}, 350, {"Für einen bestimmten Gangster", "For an individual gangster"},
-                             Symbol::OneGangster, once([this] { einpass(170); })));
-    offer(Buttons::symbutton(2, {70, 110}, 350, {"Für alle Gangster", "For all gangsters"}, Symbol::WholeGang,
-                             once({this, &CounterFeitScene::offerAllPassports})));
+    const TargetCallback onChoice = once({this, &CounterFeitScene::selectPass});
+    offer(Buttons::symbutton(ForOne, {70, 70}, 350, {"Für einen bestimmten Gangster", "For an individual gangster"},
+                             Symbol::OneGangster, onChoice));
+    offer(Buttons::symbutton(ForAll, {70, 110}, 350, {"Für alle Gangster", "For all gangsters"}, Symbol::WholeGang,
+                             onChoice));
+}
+
+void CounterFeitScene::selectPass(int choice)
+{
+    if (choice == ForOne)
+        return einpass(170);
+
+    allPassPrice = gang().anzahl * passportPrice - bulkDiscount;
+    say({50, 170}, {{"{} Pässe kosten {} EUR.", "{} identity cards cost {} EUR.", gang().anzahl, allPassPrice}});
+    askYesNo({50, 190}, {"Willst du das Geschäft trotzdem abschließen?", "Close the deal anyway?"},
+             {this, &CounterFeitScene::allPassYesNo});
 }
 
 void CounterFeitScene::einpass(float y)
@@ -125,15 +138,6 @@ void CounterFeitScene::einpassSelectMember()
     say(40, {{"Die Ware wird ausgetauscht und Du verschwindest mit Deinem neuen Pass.",
               "The money is exchanged and you disappear with your new identity card."}});
     offerLeave(70);
-}
-
-void CounterFeitScene::offerAllPassports()
-{
-    allPassPrice = gang().anzahl * passportPrice - bulkDiscount;
-    Graph::outtextxy(*this, 50, 170,
-                     {"{} Pässe kosten {} EUR.", "{} identity cards cost {} EUR.", gang().anzahl, allPassPrice});
-    add(Buttons::janein({50, 190}, {"Willst du das Geschäft trotzdem abschließen?", "Close the deal anyway?"},
-                        once({this, &CounterFeitScene::allPassYesNo})));
 }
 
 void CounterFeitScene::allPassYesNo(int answer)

@@ -17,10 +17,10 @@ private:
     void exchangeMoneySuccess();
 
     void askForPassport();
+    void selectPass(int choice);
     void einpass(float y);
     void einpassYesNo(int answer);
     void einpassSelectMember();
-    void offerAllPassports();
     void allPassYesNo(int answer);
 
     int allPassPrice = 0;

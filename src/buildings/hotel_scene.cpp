@@ -105,7 +105,7 @@ void HotelScene::demandTill()
         offerLeave(110);
         return;
     }
-    robTill(hotelgegner[porterRow]);
+    robTill(hotelgegner[AtHotel::Porter]);
 }
 
 void HotelScene::tell(TillEvent event)

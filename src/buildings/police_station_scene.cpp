@@ -1,7 +1,6 @@
 #include "buildings/police_station_scene.h"
 
 #include "core/amounts.h"
-#include "core/city_map.h"
 #include "core/enemies.h"
 #include "core/game.h"
 #include "core/host_bridge.h"
@@ -14,7 +13,6 @@ namespace korvash {
 namespace {
 
 constexpr int guardsBribe = 5000;
-constexpr Cell prisonGate{25, 20};
 
 /// A first bribe covers the rest of the running month as well.
 void keepPoliceIdle(int months)
@@ -55,8 +53,7 @@ void PoliceStationScene::showPrisoners()
     }
 
     if (rows > 0) {
-        Graph::outtextxy(*this, 50, 50,
-                         {"Welchen Gangster willst du befreien?", "Which gangster do you want to free?"});
+        say({50, 50}, {{"Welchen Gangster willst du befreien?", "Which gangster do you want to free?"}});
     } else {
         say(40, {{"Zur Zeit sitzt keiner im Knast.", "No-one sits in the clink at the moment."}});
         offerLeave(70);
@@ -67,18 +64,16 @@ void PoliceStationScene::freeGangsterCallback(int prisoner)
 {
     freedGang = prisoner;
     if (roll(3) == 0) {
-        Graph::outtextxy(
-            *this, 50, 280,
-            {"Der Wächter erwischt dich und will dich festnehmen.", "The guard catches you and wants to arrest you."});
+        say({50, 280}, {{"Der Wächter erwischt dich und will dich festnehmen.",
+                         "The guard catches you and wants to arrest you."}});
         konverttyp(&waechter);
         offerBattle(310, {this, &PoliceStationScene::battleResultCallback});
         return;
     }
 
-    Graph::outtextxy(*this, 50, 280,
-                     {"Der Wächter verlangt 5000 EUR Bestechungsgeld.", "The guard demands 5000 EUR bribe."});
-    add(Buttons::janein({50, 310}, {"Bezahlst du so viel?", "Do you want to pay so much?"},
-                        once({this, &PoliceStationScene::freeGangsterYesNo})));
+    say({50, 280}, {{"Der Wächter verlangt 5000 EUR Bestechungsgeld.", "The guard demands 5000 EUR bribe."}});
+    askYesNo({50, 310}, {"Bezahlst du so viel?", "Do you want to pay so much?"},
+             {this, &PoliceStationScene::freeGangsterYesNo});
 }
 
 void PoliceStationScene::freeGangsterYesNo(int answer)
@@ -127,9 +122,7 @@ void PoliceStationScene::freeGangsterAmount(int reward)
     earnPoints(1);
 
     freed.knast = 0;
-    freed.xpos = prisonGate.column;
-    freed.ypos = prisonGate.row;
-    freed.kommt = Side::Right;
+    freed.returnToStart(); // which is at the prison's gate
     say(90, {{"Das Geld wird ausgetauscht und ihr verschwindet.", "The money is exchanged and you disappear."}});
     offerLeave(120);
 }

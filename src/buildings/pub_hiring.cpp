@@ -8,6 +8,7 @@
 #include "engine/platform.h"
 
 #include <algorithm>
+#include <span>
 
 namespace korvash {
 namespace {
@@ -104,15 +105,13 @@ void PubScene::hireGangsterContinue()
 {
     const gangstertyp& guest = gangster[candidate];
     const auto [opening, subject, object] = pronounsOf(guest);
-    Graph::outlines(*this, {70, 120},
-                    {{"{} wird {} genannt.", "{} is called {}.", opening, guest.name},
-                     beschreibung[candidate][1],
-                     beschreibung[candidate][2],
-                     {"{} verlangt {} EUR, damit {} sich dir anschließt.", "{} demands {} EUR for that {} follows you.",
-                      opening, guest.preis, subject}});
-    add(Buttons::janein({70, 210},
-                        {"Willst du {} in deiner Bande aufnehmen?", "Do you want to admit {} to your gang?", object},
-                        once({this, &PubScene::hireGangsterContinueYesNo})));
+    say({70, 120}, {{"{} wird {} genannt.", "{} is called {}.", opening, guest.name},
+                    beschreibung[candidate][1],
+                    beschreibung[candidate][2],
+                    {"{} verlangt {} EUR, damit {} sich dir anschließt.", "{} demands {} EUR for that {} follows you.",
+                     opening, guest.preis, subject}});
+    askYesNo({70, 210}, {"Willst du {} in deiner Bande aufnehmen?", "Do you want to admit {} to your gang?", object},
+             {this, &PubScene::hireGangsterContinueYesNo});
 }
 
 void PubScene::hireGangsterContinueYesNo(int answer)
@@ -124,9 +123,8 @@ void PubScene::hireGangsterContinueYesNo(int answer)
     if (!genuggeld(recruit.preis))
         return;
     if (gang().anzahl == maxMembers) {
-        Graph::outtextxy(*this, 80, 290,
-                         {"Du kannst leider nicht mehr als 10 Gangster anheuern.",
-                          "Unfortunately, you can't sign on more than 10 gangsters."});
+        say({80, 290}, {{"Du kannst leider nicht mehr als 10 Gangster anheuern.",
+                         "Unfortunately, you can't sign on more than 10 gangsters."}});
         offerLeave(320);
         return;
     }
@@ -136,7 +134,7 @@ void PubScene::hireGangsterContinueYesNo(int answer)
     joinGang(recruit);
     if (gang().anzahl == maxMembers)
         achievementCompleted(Achievement::FullGang);
-    Graph::outtextxy(*this, 80, 290, {"Jetzt hast du {} Gangster.", "Now you have {} gangsters.", gang().anzahl});
+    say({80, 290}, {{"Jetzt hast du {} Gangster.", "Now you have {} gangsters.", gang().anzahl}});
     offerContinue(320, {this, &PubScene::hireGangsterRepeat});
 }
 

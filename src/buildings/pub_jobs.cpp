@@ -1,6 +1,7 @@
 // The work that a barkeeper has to offer: blackmail material, honest jobs, contracts and a suitcase.
 #include "buildings/pub_scene.h"
 #include "core/amounts.h"
+#include "core/city_map.h"
 #include "core/enemies.h"
 #include "core/game.h"
 #include "core/host_bridge.h"
@@ -47,7 +48,7 @@ void PubScene::askForJob()
 
 void PubScene::job1Continue()
 {
-    materialRow = roll(7) + 1;
+    materialRow = roll(victimKindCount) + 1;
     const erpressungtyp& victim = erpressung[materialRow];
     victimCode = victim.haus_von + roll(victim.haus_bis - victim.haus_von + 1);
     blackmailSum = downToTens(victim.geld_min + roll(victim.geld_max - victim.geld_min));
@@ -93,27 +94,23 @@ void PubScene::revealVictim()
     say(40, {{"\"Du wirst es nicht bereuen.", "\"You won't regret it."},
              {"Bei der Person handelt es sich nämlich um den", "The person is a famous man of the city. It is the"},
              holdsOffice ? Text{"{} der Stadt.", "{} of the city.", victim.opfer}
-                         : Text{"Besitzer {} Nr. {}.", "owner of the {} No. {}.", victim.opfer, victimCode % 10 + 1},
+                         : Text{"Besitzer {} Nr. {}.", "owner of the {} No. {}.", victim.opfer, numberOf(victimCode)},
              {"Du triffst ihn höchstwahrscheinlich an folgendem", "In all probability you find him at the following"},
              {"Ort an. Verwechsle ihn nicht....\"", "place. Don't confuse it....\""}});
 
-    const auto map = add(MiniMapLayer::createWithMinMax(victimCode, victimCode, {gang().xpos, gang().ypos}));
-    map->setScale(3 * uiScale());
-    Utils::setPositionTranslated(*map, {500, 45});
+    add(MiniMapLayer::createForPlace(victimCode, {500, 45}));
     offerLeave(175);
 }
 
 void PubScene::job2Continue()
 {
-    jobRow = roll(9) + 1;
+    jobRow = roll(jobCount) + 1;
     const auftragtyp& job = auftrag[jobRow];
-    Graph::outlines(*this, {25, 70}, {job.text[0], job.text[1], job.text[2]});
-    Graph::outtextxy(
-        *this, 30, 135,
-        job.legal ? Text{"\"Du bekommst {} Piepen pro Monat.\"", "\"You make {} EUR per month there.\"", job.lohn}
-                  : Text{"\"Für den Job bekommst du {} EUR.\"", "\"You get {} EUR for the job.\"", job.lohn});
-    add(Buttons::janein({50, 165}, {"\"Willst du den Job?\"", "\"Do you want it?\""},
-                        once({this, &PubScene::job2ContinueYesNo})));
+    say({25, 70}, {job.text[0], job.text[1], job.text[2]});
+    say({30, 135},
+        {job.legal ? Text{"\"Du bekommst {} Piepen pro Monat.\"", "\"You make {} EUR per month there.\"", job.lohn}
+                   : Text{"\"Für den Job bekommst du {} EUR.\"", "\"You get {} EUR for the job.\"", job.lohn}});
+    askYesNo({50, 165}, {"\"Willst du den Job?\"", "\"Do you want it?\""}, {this, &PubScene::job2ContinueYesNo});
 }
 
 void PubScene::job2ContinueYesNo(int answer)
@@ -123,9 +120,8 @@ void PubScene::job2ContinueYesNo(int answer)
 
     const auftragtyp& job = auftrag[jobRow];
     if (job.legal) {
-        const auto question = Graph::outtextxy(*this, 50, 250,
-                                               {"\"Wie viele Monate möchtest du dort arbeiten (1-99)?\"",
-                                                "\"How many months do you like to work there (1-99)?\""});
+        const auto question = say({50, 250}, {{"\"Wie viele Monate möchtest du dort arbeiten (1-99)?\"",
+                                               "\"How many months do you like to work there (1-99)?\""}});
         showKeypad({question->size.width / uiScale() + 70, 250}, 1, 99, {this, &PubScene::job2MonthsCallback});
     } else {
         clearScreen();
@@ -140,9 +136,8 @@ void PubScene::job2MonthsCallback(int months)
     gang().arbeit = months;
     earnMoney(months * auftrag[jobRow].lohn);
     useUpSteps();
-    Graph::outtextxy(*this, 50, 280,
-                     {"Du arbeitest nun für {}{} als legaler Arbeitnehmer.",
-                      "You now work for {}{} as a legal employee.", months, monat_sop(months)});
+    say({50, 280}, {{"Du arbeitest nun für {}{} als legaler Arbeitnehmer.",
+                     "You now work for {}{} as a legal employee.", months, monat_sop(months)}});
     offerLeave(310);
 }
 

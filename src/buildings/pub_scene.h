@@ -12,7 +12,7 @@ public:
 
 private:
     enum class Kind { Ordinary, NearPolice, Station };
-    enum class Goods { Radios, Devices };
+    enum Goods : int { Radios = 1, Devices }; ///< in the order of their list
 
     void mainCallback() override;
 
@@ -20,7 +20,8 @@ private:
     void buyRadios();
     void buyAmountCallback(int count);
     void offerGoods();
-    void sell(Goods goods);
+    void sellCallback(int goods);
+    void sell();
     void sellAmountCallback(int count);
     void offerChild();
     void sellChildYesNo(int answer);
@@ -35,30 +36,30 @@ private:
 
     // pub_jobs.cpp
     void askForJob();
-    void job1Continue(); // blackmail material
+    void job1Continue(); ///< blackmail material
     void job1ContinueYesNo(int answer);
     void revealVictim();
-    void job2Continue(); // honest work or a contract
+    void job2Continue(); ///< honest work or a contract
     void job2ContinueYesNo(int answer);
     void job2MonthsCallback(int months);
     void battleResultCallback();
-    void job3Continue(); // a suitcase
+    void job3Continue(); ///< a suitcase
     void job3ContinueYesNo(int answer);
 
     Kind pubKind = Kind::Ordinary;
 
-    Goods goodsKind = Goods::Radios;
+    int goodsKind = Radios;
     bool barkeeperBuys = false;
     int itemPrice = 0;
     int childPrice = 0;
 
-    int candidate = 0; // row of gangster
+    int candidate = 0; ///< row of gangster
 
-    int materialRow = 0; // of erpressung
+    int materialRow = 0; ///< of erpressung
     int victimCode = 0;
     int blackmailSum = 0;
     int materialPrice = 0;
-    int jobRow = 0; // of auftrag
+    int jobRow = 0; ///< of auftrag
     int suitcaseDeposit = 0;
     int suitcaseReward = 0;
 };

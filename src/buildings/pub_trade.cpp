@@ -43,8 +43,8 @@ void PubScene::buyRadios()
              {" Preis von nur {} EUR pro Radio.", " just {} EUR per radio.", itemPrice}});
 
     const int most = std::min(stock, gang().geld / itemPrice);
-    const auto question = Graph::outtextxy(
-        *this, 45, 160, {" Wie viele willst du?\" (0-{}) :", " How many do you want?\" (0-{}) :", most});
+    const auto question =
+        say({45, 160}, {{" Wie viele willst du?\" (0-{}) :", " How many do you want?\" (0-{}) :", most}});
     showKeypad({question->size.width / uiScale() + 60, 160}, 0, most, {this, &PubScene::buyAmountCallback});
 }
 
@@ -72,11 +72,12 @@ void PubScene::offerGoods()
     if (hasRadios && hasDevices) {
         say(40, {{"Möchtest du dem Wirt Autoradios oder lieber", "Do you want to offer the bartender car radios"},
                  {"Elektrogeräte anbieten?", "or electronic devices?"}});
-        offer(Buttons::lbutton(1, {70, 95}, 200, {"Autoradios", "Car radios"}, [this] { sell(Goods::Radios); }));
-        offer(Buttons::lbutton(2, {70, 95}, 200, {"Elektrogeräte", "Electronic devices"},
-                               [this] { sell(Goods::Devices); }));
+        const TargetCallback onChoice{this, &PubScene::sellCallback};
+        offer(Buttons::lbutton(Radios, {70, 95}, 200, {"Autoradios", "Car radios"}, onChoice));
+        offer(Buttons::lbutton(Devices, {70, 95}, 200, {"Elektrogeräte", "Electronic devices"}, onChoice));
     } else if (hasRadios || hasDevices) {
-        sell(hasRadios ? Goods::Radios : Goods::Devices);
+        goodsKind = hasRadios ? Radios : Devices;
+        sell();
     } else {
         say(40, {{"Du hast gar kein Diebesgut.", "You have absolutely no stolen goods."},
                  {"Du könntest es in der Bahnhofskneipe versuchen.", "You could try it in the stations pub."},
@@ -88,7 +89,13 @@ void PubScene::offerGoods()
     }
 }
 
-void PubScene::sell(Goods goods)
+void PubScene::sellCallback(int goods)
+{
+    goodsKind = goods;
+    sell();
+}
+
+void PubScene::sell()
 {
     clearScreen();
     if (!barkeeperBuys) {
@@ -98,27 +105,21 @@ void PubScene::sell(Goods goods)
         return;
     }
 
-    goodsKind = goods;
-    std::shared_ptr<Label> bid;
-    if (goods == Goods::Radios) {
-        itemPrice = rollRadioPrice(60);
-        say(40, {{"\"Ja, ich hätte wohl Interesse an ein paar Radios.",
-                  "\"Yea, perhaps I'm interested in a couple of radios."}});
-        bid = say(83, {{" Ich gebe dir {} EUR für jedes Radio.", " you know.... I give you {} EUR for every radio.",
-                        itemPrice}});
-    } else {
-        itemPrice = roll(60) * 10 + 600;
-        say(40, {{"\"Ja, ich hätte wohl Interesse an ein paar Elektrogeräten.",
-                  "\"Yea, perhaps I'm interested in a couple of electronic devices."}});
-        bid = say(83, {{" Ich gebe dir {} EUR für jedes Gerät.", " you know.... I give you {} EUR for every device.",
-                        itemPrice}});
-    }
-    say(60, {{" Ich nehme aber nur hochwertige Ware.", " But I only take high-quality products, good stuff,"}});
+    const bool radios = goodsKind == Radios;
+    itemPrice = radios ? rollRadioPrice(60) : 600 + 10 * roll(60);
+    say(40, {radios ? Text{"\"Ja, ich hätte wohl Interesse an ein paar Radios.",
+                           "\"Yea, perhaps I'm interested in a couple of radios."}
+                    : Text{"\"Ja, ich hätte wohl Interesse an ein paar Elektrogeräten.",
+                           "\"Yea, perhaps I'm interested in a couple of electronic devices."},
+             {" Ich nehme aber nur hochwertige Ware.", " But I only take high-quality products, good stuff,"}});
+    const auto bid = say(83, {radios ? Text{" Ich gebe dir {} EUR für jedes Radio.",
+                                            " you know.... I give you {} EUR for every radio.", itemPrice}
+                                     : Text{" Ich gebe dir {} EUR für jedes Gerät.",
+                                            " you know.... I give you {} EUR for every device.", itemPrice}});
 
-    const int held = goods == Goods::Radios ? gang().alkohol : gang().diebesgut;
-    const auto question = Graph::outtextxy(
-        *this, 45, 103,
-        {"Wie viele verkaufst du mir?\" (0-{}) :", "How many do you want to sell me?\" (0-{}) :", held});
+    const int held = radios ? gang().alkohol : gang().diebesgut;
+    const auto question = say(
+        {45, 103}, {{"Wie viele verkaufst du mir?\" (0-{}) :", "How many do you want to sell me?\" (0-{}) :", held}});
     // The keypad reaches up into the bid, and has to clear that too.
     const float x = std::max(question->size.width / uiScale() + 100, bid->size.width / uiScale() + 50);
     showKeypad({x, 103}, 0, held, {this, &PubScene::sellAmountCallback});
@@ -129,7 +130,7 @@ void PubScene::sellAmountCallback(int count)
     if (count == 0)
         return backToCity();
 
-    const bool radios = goodsKind == Goods::Radios;
+    const bool radios = goodsKind == Radios;
     const int sum = capped(std::int64_t{count} * itemPrice);
     achievementCompleted(radios ? Achievement::SellCarRadios : Achievement::SellDevices);
     (radios ? gang().alkohol : gang().diebesgut) -= count;
@@ -164,7 +165,7 @@ void PubScene::offerChild()
     childPrice = roll(4000) + 7000;
     say(40, {{"\"Ok, der Junge sieht ja recht kräftig aus.", "\"Okay, the boy is built quite powerfully."},
              {" Ich gebe dir {} EUR für ihn.\"", " I give you {} EUR for him.\"", childPrice}});
-    add(Buttons::janein({80, 90}, {"Machst du das?", "Close the deal?"}, once({this, &PubScene::sellChildYesNo})));
+    askYesNo({80, 90}, {"Machst du das?", "Close the deal?"}, {this, &PubScene::sellChildYesNo});
 }
 
 void PubScene::sellChildYesNo(int answer)

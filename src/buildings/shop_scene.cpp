@@ -56,7 +56,7 @@ void ShopScene::demandTill()
         offerLeave(110);
         return;
     }
-    robTill(armedKeeper(hotelgegner[porterRow]));
+    robTill(armedKeeper(hotelgegner[AtHotel::Porter]));
 }
 
 void ShopScene::tell(TillEvent event)
@@ -130,7 +130,7 @@ void ShopScene::keeperCallsToughs()
 {
     say(40, {{"Der Typ lässt sich nicht beeindrucken und ruft", "The guy isn't impressed at all and calls over"},
              {"ein paar Schläger herbei.", "a couple of toughs."}});
-    konverttyp(&hotelgegner[toughsRow]);
+    konverttyp(&hotelgegner[AtHotel::Toughs]);
     offerBattle(90, {this, &ShopScene::battle2ResultCallback});
 }
 

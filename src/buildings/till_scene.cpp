@@ -16,7 +16,7 @@ void TillScene::robTill(const gegnertyp& keeper)
     verbrechen = haus;
     switch (roll(8) / 2) {
     case 0: return provoke(TillEvent::KeeperOpensFire, keeper);
-    case 1: return provoke(TillEvent::KeeperCallsToughs, hotelgegner[toughsRow]);
+    case 1: return provoke(TillEvent::KeeperCallsToughs, hotelgegner[AtHotel::Toughs]);
     case 2: return meetGuests();
     default: return scareKeeper();
     }
@@ -24,7 +24,7 @@ void TillScene::robTill(const gegnertyp& keeper)
 
 void TillScene::meetGuests()
 {
-    const gegnertyp& guests = wagenbesitzer[2 + roll(6)];
+    const gegnertyp& guests = wagenbesitzer[firstRivalGang + roll(rivalGangCount)];
     guestsBoss = guests.mitglied[bossMember].name;
     provoke(TillEvent::KeeperHasGuests, guests);
 }

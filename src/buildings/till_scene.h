@@ -1,5 +1,4 @@
-// A building with a till to rob. The robbery runs alike in the hotel and the supermarket, but each tells it its own
-// way.
+// A building with a till to rob. The robbery runs alike in the hotel and the supermarket; each tells it its own way.
 #pragma once
 
 #include "buildings/building_scene.h"
@@ -11,10 +10,6 @@ namespace korvash {
 class TillScene : public BuildingScene {
 protected:
     TillScene(const Text& title, int titlePicture, Achievement forRobbery);
-
-    // Rows of hotelgegner.
-    static constexpr int porterRow = 1;
-    static constexpr int toughsRow = 2;
 
     enum class TillEvent { KeeperOpensFire, KeeperCallsToughs, KeeperHasGuests, KeeperPays, FightWon, FightLost };
 

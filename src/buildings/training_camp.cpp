@@ -24,7 +24,7 @@ void improve(int& attribute, int quality)
 
 void TrainingCamp::showCourses()
 {
-    Graph::outtextxy(page, 50, 40, {"Was für eine Ausbildung willst du?", "Which instruction do you want?"});
+    page.say({50, 40}, {{"Was für eine Ausbildung willst du?", "Which instruction do you want?"}});
 
     const auto list = [this](int row, const Text& name, const TargetCallback& onTap) {
         page.offer(Buttons::lbutton(row, {70, 80}, 350, name, onTap));
@@ -103,15 +103,14 @@ void TrainingCamp::trainingPropertiesSelectMember()
 void TrainingCamp::trainingPropertiesResult()
 {
     const spielertyp& trainee = gang().mitglied[dieb];
-    Graph::outtextxy(page, 50, 60, {".....und kommt topfit wieder zurück.", ".....and comes back in top form."});
+    page.say({50, 60}, {{".....und kommt topfit wieder zurück.", ".....and comes back in top form."}});
     page.say(90, {{"Seine Fähigkeiten sehen jetzt so aus:", "His abilities now are the following:"}});
-    Graph::outlines(page, {60, 130},
-                    {trainee.name,
-                     {"Energie: {}", "Energy:{}", trainee.e},
-                     {"Kraft: {}", "Strength:{}", trainee.k},
-                     {"Intelligenz: {}", "Intelligence:{}", trainee.i},
-                     {"Brutalität: {}", "Brutality:{}", trainee.b},
-                     {"Waffe: {}", "Weapon:{}", waffen[trainee.waffe].name}});
+    page.say({60, 130}, {trainee.name,
+                         {"Energie: {}", "Energy:{}", trainee.e},
+                         {"Kraft: {}", "Strength:{}", trainee.k},
+                         {"Intelligenz: {}", "Intelligence:{}", trainee.i},
+                         {"Brutalität: {}", "Brutality:{}", trainee.b},
+                         {"Waffe: {}", "Weapon:{}", waffen[trainee.waffe].name}});
     page.offerLeave(260);
 }
 
@@ -142,32 +141,34 @@ void TrainingCamp::trainingRunStart()
         return page.backToCity();
 
     --trainingAmount;
+    const TargetCallback start{this, &TrainingCamp::trainingRunStartMaze};
     switch (trainingKind) {
     case Creep:
         page.say(40, {{"Beim Training musst du versuchen, dich an vier Gangstern,",
                        "At the training you must try to creep past four gangsters"},
                       {"die sich als Wachleute verkleidet haben, vorbeizuschleichen.",
                        "who have disguised themselves as security men."}});
-        return offerRun(90, MAZE_SCHLEICHEN);
+        return page.offerContinue(90, start);
     case Follow:
         page.say(40, {{"Beim Training musst du versuchen, einen weglaufenden",
                        "At the training you must try to capture a boy running"},
                       {"Jungen einzufangen, der dir einen Koffer gestohlen hat.",
                        "away who has stolen a suitcase from you."}});
-        return offerRun(90, MAZE_FANGEN);
+        return page.offerContinue(90, start);
     default:
         page.say(40, {{"Beim Training wirst du von vier Gangstern, die sich",
                        "At the training you are followed by four gangsters"},
                       {"als Polizisten verkleidet haben, verfolgt. Du musst",
                        "who have disguised themselves as policemen. You"},
                       {"versuchen, 20 Sekunden durchzuhalten.", "must try to stand 20 seconds."}});
-        return offerRun(110, MAZE_FLUCHT);
+        return page.offerContinue(110, start);
     }
 }
 
-void TrainingCamp::offerRun(float buttonY, MazeType type)
+void TrainingCamp::trainingRunStartMaze()
 {
-    page.offerContinue(buttonY, [this, type] { page.maze(type, {this, &TrainingCamp::trainingRunResult}); });
+    const MazeType type = trainingKind == Creep ? MAZE_SCHLEICHEN : trainingKind == Follow ? MAZE_FANGEN : MAZE_FLUCHT;
+    page.maze(type, {this, &TrainingCamp::trainingRunResult});
 }
 
 void TrainingCamp::trainingRunResult()

@@ -25,13 +25,13 @@ private:
     void trainingRun(int course);
     void trainingRunNumber(int runs);
     void trainingRunStart();
-    void offerRun(float buttonY, MazeType type);
+    void trainingRunStartMaze();
     void trainingRunResult();
     void praiseRun();
     void faultRun();
 
-    int trainingKind = 0;   // a Course
-    int trainingAmount = 0; // the course's quality, or the runs that are left
+    int trainingKind = 0;   ///< a Course
+    int trainingAmount = 0; ///< the course's quality, or the runs that are left
     int trainingCost = 0;
 };
 

@@ -112,8 +112,8 @@ void UndergroundScene::offerTicket()
         say(40, {{"Ein U-Bahn Ticket kostet {} EUR.", "An underground ticket costs {} EUR.", ticketPrice}});
         pageTitle = spr("U-Bahn", "Underground");
     }
-    add(Buttons::janein({50, 70}, {"Willst du trotzdem mitfahren?", "Do you want to go anyway?"},
-                        once({this, &UndergroundScene::taschenDiebstahlInBahnYesNo})));
+    askYesNo({50, 70}, {"Willst du trotzdem mitfahren?", "Do you want to go anyway?"},
+             {this, &UndergroundScene::taschenDiebstahlInBahnYesNo});
 }
 
 void UndergroundScene::taschenDiebstahlInBahnYesNo(int answer)

@@ -21,15 +21,8 @@ void VillaScene::mainCallback()
                [this] { wagendiebstahl(/*atDealer=*/false); },
                {"Luxusschlitten stehlen.", "Steal a luxurious car."}},
               {Symbol::Blackmail,
-               [this] {
-                   erpressen(leave(), {this, &VillaScene::erpressenFollowingCallback});
-               },
+               [this] { begin<CarDeal>(CarDeal::Victim::VillaOwner).blackmail(); },
                {"Besitzer erpressen.", "Blackmail the owner."}}});
-}
-
-void VillaScene::erpressenFollowingCallback()
-{
-    begin<CarDeal>(CarDeal::Victim::VillaOwner).propose();
 }
 
 } // namespace korvash

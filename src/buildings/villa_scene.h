@@ -11,8 +11,6 @@ public:
 
 private:
     void mainCallback() override;
-
-    void erpressenFollowingCallback();
 };
 
 } // namespace korvash

@@ -57,9 +57,8 @@ void WeaponDealerScene::mainCallback()
 
 void WeaponDealerScene::showWeapons()
 {
-    Graph::outlines(*this, {50, 30},
-                    {{"\"Diese Waffen habe ich gerade im Angebot:", "\"At the moment I have these weapons in supply:"},
-                     {" Welches Modell interessiert dich?\"", " In which model are you interested?\""}});
+    say({50, 30}, {{"\"Diese Waffen habe ich gerade im Angebot:", "\"At the moment I have these weapons in supply:"},
+                   {" Welches Modell interessiert dich?\"", " In which model are you interested?\""}});
 
     constexpr Vec2 corner{70, 80};
     const int offerEnd = weaponsInStockAt(haus) + 1;

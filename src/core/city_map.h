@@ -75,6 +75,12 @@ constexpr BuildingKind kindOf(int code)
     return static_cast<BuildingKind>(code / 10);
 }
 
+/// Its number among the buildings of its kind, as the player is told it: from 1.
+constexpr int numberOf(int code)
+{
+    return code % 10 + 1;
+}
+
 // True only for the codes of buildings that stand on the map.
 bool isBuildingCode(int code);
 
@@ -90,10 +96,10 @@ int tileAt(Cell cell);
 
 // A loop that plays over every tile with a certain picture. Lengths are map units.
 struct animationtyp {
-    float dx;                  // from the tile's left edge to the loop's
-    float dy;                  // from the tile's top edge down to the loop's
-    float stripOffset;         // the city does not read it
-    int tile;                  // the picture id that carries the loop
+    float dx;          // from the tile's left edge to the loop's
+    float dy;          // from the tile's top edge down to the loop's
+    float stripOffset; // the city does not read it
+    int tile;          // the picture id that carries the loop
     int frames;
     float width;
     float height;

@@ -11,9 +11,13 @@ namespace korvash {
 /// The stories name a gang's second member as its boss.
 inline constexpr int bossMember = 2;
 
-// Rows of wagenbesitzer, villagegner and spielplatzgegner.
+// Rows of wagenbesitzer, hotelgegner, villagegner and spielplatzgegner.
 inline constexpr int dealerTeam = 1;
 inline constexpr int firstRivalGang = 2;
+inline constexpr int rivalGangCount = 6;
+namespace AtHotel {
+enum : int { Porter = 1, Toughs };
+}
 namespace AtVilla {
 enum : int { Family = 1, Gardener, Security };
 }
@@ -41,7 +45,8 @@ struct auftragtyp {
     int lohn = 0;                    // pay: per month of honest work, once for a contract
 };
 
-inline std::array<auftragtyp, 10> auftrag;
+inline constexpr int jobCount = 9;
+inline std::array<auftragtyp, jobCount + 1> auftrag;
 
 void update_gegner();
 void update_auftrag();

@@ -43,6 +43,7 @@ struct erpressungtyp {
 };
 
 inline constexpr int destinationCount = 10;
+inline constexpr int victimKindCount = 7;
 
 inline std::array<std::string, 11> raenge;                        // ranks, from 0
 inline std::array<fahrzeugtyp, vehicleCount + 1> fahrzeuge;       // vehicles
@@ -53,7 +54,7 @@ inline std::array<std::string, 8> wirkungen;                      // words for i
 inline std::array<beutetyp, 12> beute;                            // loot
 inline std::array<std::string, destinationCount + 1> urlaubsziel; // holiday destinations
 inline std::array<std::string, 13> monate;                        // months
-inline std::array<erpressungtyp, 8> erpressung;                   // blackmail victims
+inline std::array<erpressungtyp, victimKindCount + 1> erpressung; // blackmail victims
 
 // By kind of building, which is its code divided by ten: from 10 to 27.
 inline std::array<std::string, 28> hausnamen;               // its name

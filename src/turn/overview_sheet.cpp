@@ -99,9 +99,7 @@ void OverviewSheet::showCar()
 void OverviewSheet::showRansomPlace()
 {
     Window& box = page.openWindow({350, 380}, {"Übergabeort", "Delivery Place"});
-    const auto map = box.add(MiniMapLayer::createWithMinMax(ransomPlace, ransomPlace, {gang().xpos, gang().ypos}));
-    map->setScale(3 * uiScale());
-    Utils::setPositionTranslated(*map, {40, 315});
+    box.add(MiniMapLayer::createForPlace(ransomPlace, {40, 315}));
     box.add(Buttons::warte({105, 585}, {this, &OverviewSheet::closeWindowCallback}));
 }
 

@@ -56,7 +56,12 @@ void HouseScene::titel(const std::string& image)
 
 std::shared_ptr<Label> HouseScene::say(float y, std::initializer_list<Text> lines)
 {
-    return Graph::outlines(*this, {textMargin, y}, lines);
+    return say({textMargin, y}, lines);
+}
+
+std::shared_ptr<Label> HouseScene::say(Vec2 position, std::initializer_list<Text> lines)
+{
+    return Graph::outlines(*this, position, lines);
 }
 
 TargetCallback HouseScene::once(TargetCallback handler)
@@ -92,7 +97,12 @@ void HouseScene::offerLeave(float y)
 
 void HouseScene::askYesNo(float y, const Text& question, TargetCallback onAnswer)
 {
-    add(Buttons::janein({textMargin, y}, question, once(std::move(onAnswer))));
+    askYesNo({textMargin, y}, question, std::move(onAnswer));
+}
+
+void HouseScene::askYesNo(Vec2 position, const Text& question, TargetCallback onAnswer)
+{
+    add(Buttons::janein(position, question, once(std::move(onAnswer))));
 }
 
 void HouseScene::askYesNo(float y, const Text& question, const TargetCallback& onYes, const TargetCallback& onNo)

@@ -32,12 +32,13 @@ public:
     /// Saves the running game, as the start of every such scene does. An override calls this first.
     virtual void init();
 
-    // Writing a page. Heights are design units; lines stand at x 40, 20 units apart.
+    // Writing a page. Heights are design units; lines stand 20 units apart, at x 40 unless a position is given.
 
     /// Starts a new page, on blue or over a picture (an atlas frame, or a file that is shown dimmed).
     void clearScreen(const std::string& image = plainFrame);
     /// Returns the last line.
     std::shared_ptr<Label> say(float y, std::initializer_list<Text> lines);
+    std::shared_ptr<Label> say(Vec2 position, std::initializer_list<Text> lines);
     /// Adds a button to the page's menu.
     Buttons::Item offer(Buttons::Item button) { return menu->add(std::move(button)); }
 
@@ -50,6 +51,7 @@ public:
     void offerLeave(float y);
     /// The answer is the sender's tag: Yes or No.
     void askYesNo(float y, const Text& question, TargetCallback onAnswer);
+    void askYesNo(Vec2 position, const Text& question, TargetCallback onAnswer);
     void askYesNo(float y, const Text& question, const TargetCallback& onYes, const TargetCallback& onNo);
     /// A question with the keypad to its right. The number is the sender's tag; the keypad is gone by then.
     void askNumber(float y, const Text& question, int minimum, int maximum, TargetCallback onNumber);

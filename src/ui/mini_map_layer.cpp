@@ -1,6 +1,8 @@
 #include "ui/mini_map_layer.h"
 
+#include "core/game.h"
 #include "ui/panel.h"
+#include "ui/utils.h"
 
 namespace korvash {
 namespace {
@@ -35,6 +37,14 @@ std::shared_ptr<MiniMapLayer> MiniMapLayer::createWithMinMax(int minimum, int ma
 {
     auto map = create<MiniMapLayer>();
     map->initWithMinMax(minimum, maximum, carPosition);
+    return map;
+}
+
+std::shared_ptr<MiniMapLayer> MiniMapLayer::createForPlace(int place, Vec2 position)
+{
+    auto map = createWithMinMax(place, place, {gang().xpos, gang().ypos});
+    map->setScale(3 * uiScale());
+    Utils::setPositionTranslated(*map, position);
     return map;
 }
 

@@ -10,6 +10,8 @@ class MiniMapLayer : public Layer {
 public:
     /// Picks out the buildings with codes from `minimum` to `maximum`. The caller places and scales it.
     static std::shared_ptr<MiniMapLayer> createWithMinMax(int minimum, int maximum, Cell carPosition);
+    /// An enlarged map at a design position, which shows the current gang where one building is.
+    static std::shared_ptr<MiniMapLayer> createForPlace(int place, Vec2 position);
 
     void updateCarPos(Cell position);
 
