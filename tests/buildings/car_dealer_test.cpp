@@ -1,26 +1,23 @@
 #include "buildings/car_dealer_scene.h"
-#include "support/game_test.h"
+#include "support/crime_scene_test.h"
 
 namespace korvash {
 namespace {
 
-class CarDealer : public GameTest {
+class CarDealer : public CrimeSceneTest {
 protected:
     CarDealer() { a_angebot = {0, 102, 100, 103, 101}; }
 
     void askForCars(int code)
     {
         enter<CarDealerScene>(code);
-        tapTag(1);
+        tap("legally");
     }
 
     void blackmailForGentleman()
     {
-        gang().erp_ort = 100;
         enter<CarDealerScene>(100);
-        script({0, 2, 0, 1}); // he is in, takes fright, offers a deal; the car
-        tapTag(3);
-        wait(2);
+        blackmailForDeal("Blackmail", {1});
     }
 };
 
@@ -33,38 +30,35 @@ TEST_F(CarDealer, HisPlaceInTheGamesOrderDecidesTheOffer)
     for (const auto& [code, cheapest, dearest] : dealers) {
         askForCars(code);
         EXPECT_TRUE(offers(cheapest) && offers(dearest)) << page();
-        tapTag(4);
-        EXPECT_TRUE(hasLeft());
+        tap("Leave shop");
+        expectGone();
     }
 }
 
 TEST_F(CarDealer, AGangOnFootPaysThePrice)
 {
-    gang().geld = 2000;
+    carry(2000);
     askForCars(102);
     tap("Tiny");
+    expectEnd("Your new car is a Tiny!", -2000);
     EXPECT_EQ(gang().fahrzeug, Vehicle::Tiny);
-    EXPECT_EQ(gang().geld, 0);
     EXPECT_TRUE(earned(Achievement::BuyCar));
-    tapOk();
-    EXPECT_TRUE(hasLeft());
 }
 
 TEST_F(CarDealer, TheOldCarIsTradedInButDoesNotCountTowardsThePrice)
 {
     gang().fahrzeug = Vehicle::Tiny;
-    gang().geld = 2599;
+    carry(2599);
     askForCars(100);
     tap("Windy GT");
-    tapOk();
-    EXPECT_TRUE(hasLeft());
+    expectShortfall(1);
     EXPECT_EQ(gang().fahrzeug, Vehicle::Tiny);
 
-    gang().geld = 2600;
+    carry(2600);
     askForCars(100);
     script({999});
     tap("Windy GT");
-    EXPECT_EQ(gang().geld, 1000 + 499);
+    expectEnd("gives you 1499 EUR for your old car", 1499 - 2600);
     EXPECT_EQ(gang().fahrzeug, Vehicle::WindyGt);
 }
 
@@ -72,18 +66,15 @@ TEST_F(CarDealer, HisCarsCanBeStolen)
 {
     enter<CarDealerScene>(100);
     script({1});
-    tapTag(2);
-    EXPECT_THAT(page(), HasSubstr("Many people are here"));
+    tap("Organize");
+    expectEnd("Many people are here");
 }
 
 TEST_F(CarDealer, BlackmailPutsAGangOnFootIntoALuxuryCar)
 {
-    gang().geld = 0;
     blackmailForGentleman();
-    tapOk();
-    EXPECT_TRUE(hasLeft());
+    expectEnd("I let you have my Gentleman", 0, 1);
     EXPECT_EQ(gang().fahrzeug, Vehicle::Gentleman);
-    EXPECT_EQ(gang().geld, 0);
 }
 
 TEST_F(CarDealer, OfTwoCarsTheOneThatIsNotKeptIsSold)
@@ -92,17 +83,14 @@ TEST_F(CarDealer, OfTwoCarsTheOneThatIsNotKeptIsSold)
                                                       {"Gentleman", Vehicle::Gentleman, 2000 + 100}};
     for (const auto& [name, kept, proceeds] : choices) {
         verbrechen = 0;
-        gang().geld = 0;
         gang().fahrzeug = Vehicle::Tiny;
         blackmailForGentleman();
         tapOk();
         script({600});
         tap(name);
         EXPECT_FALSE(offers(name));
+        expectEnd("The dealer gives you", proceeds, 1);
         EXPECT_EQ(gang().fahrzeug, kept);
-        EXPECT_EQ(gang().geld, proceeds);
-        tapOk();
-        EXPECT_TRUE(hasLeft());
     }
 }
 

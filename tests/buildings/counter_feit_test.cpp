@@ -1,5 +1,5 @@
 #include "buildings/counter_feit_scene.h"
-#include "support/game_test.h"
+#include "support/crime_scene_test.h"
 #include "ui/input.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@ namespace {
 
 enum Row { Duds = 1, Passport };
 
-class Counterfeiter : public GameTest {
+class Counterfeiter : public CrimeSceneTest {
 protected:
     void ask(Row row, std::initializer_list<int> rolls)
     {
@@ -23,77 +23,80 @@ protected:
 
 TEST_F(Counterfeiter, PaysInRoundedDuds)
 {
-    for (const auto& [amount, duds] : {std::pair{20, 20}, std::pair{25, 20}, std::pair{5000, 7490}}) {
-        gang().geld = 6000;
+    for (const auto& [amount, duds] : {std::pair{20, 20}, {25, 20}, {5000, 7490}}) {
         blueten_besitz = false;
         ask(Duds, {0, 249});
         EXPECT_EQ(find<Input>()->maximum, 5000);
         typeNumber(amount);
-        EXPECT_EQ(gang().geld, 6000 - amount + duds);
         EXPECT_TRUE(blueten_besitz);
         tapOk();
-        tapOk();
-        EXPECT_TRUE(hasLeft());
+        expectEnd(fmt::format("{} EUR freshly printed", duds), duds - amount);
     }
     EXPECT_TRUE(earned(Achievement::BuyCounterfeitMoney));
 }
 
-TEST_F(Counterfeiter, RefusalsAndShortfallsChangeNothing)
+TEST_F(Counterfeiter, HasNoDudsAtTimesAndNoneForSmallChange)
 {
-    gang().geld = 999;
-    for (const Row row : {Duds, Passport}) {
-        ask(row, {1});
-        tapOk();
-    }
+    carry(999);
+    ask(Duds, {8});
+    expectEnd("cannot give you any duds");
+
     ask(Duds, {0});
     EXPECT_EQ(find<Input>()->maximum, 999);
     typeNumber(19);
-    tapOk();
+    expectEnd("such little money");
+
     ask(Duds, {0});
     typeNumber(0);
-    ask(Passport, {0});
-    tapYes();
-    tapOk();
+    expectGone();
+    EXPECT_FALSE(blueten_besitz);
+}
+
+TEST_F(Counterfeiter, PassportsMayBeRefusedDeclinedOrTooDear)
+{
+    carry(999);
+    ask(Passport, {5});
+    expectEnd("too hot for me");
 
     setMembers(4);
-    ask(Passport, {0});
-    tapTag(2);
-    tapYes();
-    tapOk();
+    for (const auto& [choice, price] : {std::pair{"individual", 1000}, {"For all", 3500}}) {
+        ask(Passport, {0});
+        tap(choice);
+        tapNo();
+        expectGone();
 
-    EXPECT_TRUE(hasLeft());
-    EXPECT_EQ(gang().geld, 999);
-    EXPECT_FALSE(blueten_besitz);
+        ask(Passport, {0});
+        tap(choice);
+        tapYes();
+        expectShortfall(price - purse);
+    }
     EXPECT_EQ(passports(), 0);
 }
 
 TEST_F(Counterfeiter, FromFourMembersOnPassportsComeSinglyOrForAll)
 {
-    gang().geld = 5500;
     setMembers(3);
     ask(Passport, {0});
     tapYes();
     tapTag(3);
-    tapOk();
+    expectEnd("your new identity card.", -1000);
     EXPECT_TRUE(gang().mitglied[3].pass);
     EXPECT_TRUE(earned(Achievement::BuyPassport));
 
     setMembers(4);
     gang().mitglied[3].pass = true;
     ask(Passport, {0});
-    tapTag(1);
+    tap("individual");
     tapYes();
     tapTag(1);
-    tapOk();
+    expectEnd("your new identity card.", -1000);
     EXPECT_EQ(passports(), 2);
 
     ask(Passport, {0});
-    tapTag(2);
+    tap("For all");
     tapYes();
-    tapOk();
-    EXPECT_TRUE(hasLeft());
+    expectEnd("your new identity cards.", -3500);
     EXPECT_EQ(passports(), 4);
-    EXPECT_EQ(gang().geld, 0);
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #include "buildings/police_station_scene.h"
 #include "support/battles.h"
-#include "support/game_test.h"
+#include "support/crime_scene_test.h"
 #include "ui/input.h"
 
 namespace korvash {
 namespace {
 
-enum Row { Jailbreak = 1, Bribe, Blackmail };
+enum Row { Jailbreak = 1, Bribe };
 
-class PoliceStation : public GameTest {
+class PoliceStation : public CrimeSceneTest {
 protected:
     void choose(Row row, std::initializer_list<int> rolls)
     {
@@ -25,6 +25,8 @@ protected:
         prisoner.knast = 3;
         prisoner.geld = 800;
         prisoner.xpos = 3;
+        prisoner.ypos = 4;
+        prisoner.kommt = Side::Top;
         choose(Jailbreak, {guardsRoll});
         tapTag(2);
     }
@@ -35,31 +37,29 @@ protected:
 TEST_F(PoliceStation, TheCellsMayBeEmpty)
 {
     choose(Jailbreak, {});
-    EXPECT_THAT(page(), HasSubstr("No-one sits in the clink"));
-    tapOk();
-    EXPECT_TRUE(hasLeft());
+    expectEnd("No-one sits in the clink");
 }
 
 TEST_F(PoliceStation, APaidGuardLetsThePrisonerGoWhoThenPaysAReward)
 {
-    gang().geld = 4999;
+    carry(4999);
     meetGuard(1);
     tapNo();
+    expectGone();
     meetGuard(1);
     tapYes();
-    tapOk();
-    EXPECT_TRUE(hasLeft());
+    expectShortfall(1);
     EXPECT_EQ(prisoner.knast, 3);
 
-    gang().geld = 5000;
+    carry(5000);
     meetGuard(2);
     tapYes();
     EXPECT_EQ(find<Input>()->maximum, 800);
     typeNumber(300);
-    EXPECT_EQ(gang().geld, 300);
+    expectEnd("The money is exchanged", 300 - 5000, 1);
     EXPECT_EQ(prisoner.geld, 500);
     EXPECT_EQ(prisoner.knast, 0);
-    EXPECT_EQ(prisoner.xpos, 25);
+    EXPECT_EQ(std::tie(prisoner.xpos, prisoner.ypos, prisoner.kommt), std::tuple(25, 20, Side::Right));
     EXPECT_EQ(bande[2].knast, 1);
     EXPECT_EQ(verbrechen, 0);
     EXPECT_TRUE(earned(Achievement::FreePrisoner));
@@ -68,52 +68,47 @@ TEST_F(PoliceStation, APaidGuardLetsThePrisonerGoWhoThenPaysAReward)
 TEST_F(PoliceStation, BeatingTheGuardEarnsAPointEvenWithoutAReward)
 {
     meetGuard(0);
-    tapOk();
+    startBattle();
     winBattle(*this);
     typeNumber(0);
+    expectEnd("The money is exchanged", 0, 1);
     EXPECT_EQ(prisoner.knast, 0);
-    EXPECT_EQ(gang().punkte, 1);
-    tapOk();
-    EXPECT_TRUE(hasLeft());
 }
 
 TEST_F(PoliceStation, LosingToTheGuardBringsThePolice)
 {
     meetGuard(0);
-    tapOk();
+    startBattle();
     loseBattle(*this);
-    EXPECT_THAT(page(), HasSubstr("sounded the alarm"));
-    EXPECT_TRUE(offers("Bribe"));
+    expectArrest("sounded the alarm");
     EXPECT_EQ(prisoner.knast, 3);
 }
 
 TEST_F(PoliceStation, OnlyAFirstBribeAddsTheRunningMonth)
 {
-    gang().geld = 30100;
-    for (const auto& [months, bribedFor] : {std::pair{3, 4}, std::pair{2, 6}}) {
+    carry(18000);
+    for (const auto& [months, bribedFor] : {std::pair{3, 4}, {2, 6}}) {
         choose(Bribe, {1000});
         typeNumber(months);
+        expectEnd("so expensive", -6000 * months);
         EXPECT_EQ(gang().bestech, bribedFor);
-        tapOk();
     }
-    EXPECT_EQ(gang().geld, 100);
     EXPECT_TRUE(earned(Achievement::BribeChiefConstable));
 
+    carry(4999);
     gang().bestech = 0;
     choose(Bribe, {0});
     EXPECT_EQ(find<Input>()->maximum, 0);
     typeNumber(0);
-    EXPECT_TRUE(hasLeft());
+    expectGone();
     EXPECT_EQ(gang().bestech, 0);
 }
 
 TEST_F(PoliceStation, TheBlackmailedChiefCallsOffHisMenAndForgetsTheVisit)
 {
-    gang().erp_ort = 170;
-    choose(Blackmail, {0, 2, 0, 1}); // he is in, takes fright, offers a deal; three months
-    wait(2);
-    tapOk();
-    EXPECT_TRUE(hasLeft());
+    enter<PoliceStationScene>(170);
+    blackmailForDeal("Blackmail", {1});
+    expectEnd("next 3 months", 0, 1);
     EXPECT_EQ(gang().bestech, 4);
     EXPECT_EQ(verbrechen, 0);
 }

@@ -3,7 +3,7 @@
 #include "core/gangsters.h"
 #include "core/tables.h"
 #include "support/battles.h"
-#include "support/game_test.h"
+#include "support/crime_scene_test.h"
 #include "ui/input.h"
 
 namespace korvash {
@@ -14,12 +14,11 @@ enum Row { Goods = 1, Hiring, Jobs, Child };
 constexpr int nearPolice = 121;
 constexpr int station = 181;
 
-class Pub : public GameTest {
+class Pub : public CrimeSceneTest {
 protected:
     Pub()
     {
-        gang().geld = 20000;
-        gang().status = 4;
+        carry(20000);
         gang().hotel = 130;
         gang().miete = 1;
     }
@@ -33,72 +32,63 @@ protected:
         wait(2.5);
         EXPECT_THAT(machine.rolls, testing::IsEmpty());
     }
-
-    void leaveAfter(const char* text)
-    {
-        EXPECT_THAT(page(), HasSubstr(text));
-        tapOk();
-        EXPECT_TRUE(hasLeft());
-    }
 };
 
 TEST_F(Pub, TheStationSellsRadiosAndALargeLotEarnsAPoint)
 {
     ask(Goods, {1, 0}, station);
-    leaveAfter("sold the last");
+    expectEnd("sold the last");
 
     for (const int count : {150, 151}) {
-        gang().geld = 20000;
         ask(Goods, {0, 1, 199, 86}, station); // 201 at 100 EUR
         EXPECT_EQ(find<Input>()->maximum, 200);
         typeNumber(count);
-        EXPECT_EQ(gang().geld, 20000 - 100 * count);
-        EXPECT_EQ(gang().punkte, count - 150);
-        leaveAfter("you pay");
+        expectEnd("you pay", -100 * count, count - 150);
     }
     EXPECT_EQ(gang().alkohol, 301);
 
-    gang().geld = 10;
+    carry(10);
     ask(Goods, {0, 1, 0, 0}, station);
     typeNumber(0);
-    EXPECT_TRUE(hasLeft());
+    expectGone();
 }
 
 TEST_F(Pub, GoodsNeedAWillingBarkeeperAwayFromThePolice)
 {
     ask(Goods, {1});
-    leaveAfter("no stolen goods");
+    expectEnd("no stolen goods");
 
     gang().alkohol = 5;
     ask(Goods, {0});
-    leaveAfter("too hot");
+    expectEnd("too hot");
 
     enter<PubScene>(nearPolice);
     script({1});
     tapTag(Goods);
     EXPECT_EQ(machine.rolls.size(), 1u);
     script({});
-    leaveAfter("too hot");
+    expectEnd("too hot");
 }
 
 TEST_F(Pub, BuysRadiosAndDevices)
 {
     gang().alkohol = 151;
+    ask(Goods, {1, 0});
+    typeNumber(0);
+    expectGone();
+
     gang().diebesgut = 41;
     ask(Goods, {1});
     script({36});
     tapTag(1);
     typeNumber(151);
-    leaveAfter("15100 EUR");
-    EXPECT_EQ(gang().punkte, 1);
+    expectEnd("15100 EUR", 15100, 1);
 
     for (const int count : {20, 21}) {
         ask(Goods, {1, 40});
         typeNumber(count);
-        EXPECT_EQ(gang().punkte, count - 19);
-        leaveAfter("The devices are handed over");
+        expectEnd("The devices are handed over", 1000 * count, count - 20);
     }
-    EXPECT_EQ(gang().geld, 20000 + 15100 + 41000);
     EXPECT_EQ(gang().alkohol + gang().diebesgut, 0);
     EXPECT_TRUE(earned(Achievement::SellCarRadios) && earned(Achievement::SellDevices));
 }
@@ -115,37 +105,35 @@ TEST_F(Pub, AChildIsSoldOnce)
 {
     gang().kind = 1;
     ask(Child, {0});
-    leaveAfter("not interested");
+    expectEnd("not interested");
     ask(Child, {1, 500});
     tapNo();
-    leaveAfter("never get such a good offer");
+    expectEnd("never get such a good offer");
 
     ask(Child, {2, 500});
     tapYes();
-    leaveAfter("with the money");
-    EXPECT_EQ(gang().geld, 27500);
-    EXPECT_EQ(gang().punkte, 1);
+    expectEnd("with the money", 7500, 1);
     EXPECT_TRUE(earned(Achievement::SellChild));
 
     ask(Child, {1});
-    leaveAfter("yet have kidnapped");
+    expectEnd("yet have kidnapped");
 }
 
 TEST_F(Pub, HiringNamesTheFirstConditionThatIsNotMet)
 {
     ask(Hiring, {0});
-    leaveAfter("No gangster is in the pub");
+    expectEnd("No gangster is in the pub");
     ask(Hiring, {}, nearPolice);
-    leaveAfter("too nearby to the police");
+    expectEnd("too nearby to the police");
     gang().miete = 0;
     ask(Hiring, {}, nearPolice);
-    leaveAfter("pay the rent");
+    expectEnd("pay the rent");
     gang().hotel = 0;
     ask(Hiring, {}, nearPolice);
-    leaveAfter("don't have a hotel room");
+    expectEnd("don't have a hotel room");
     gang().status = 3;
     ask(Hiring, {}, nearPolice);
-    leaveAfter("As a Swindler");
+    expectEnd("As a Swindler");
 }
 
 TEST_F(Pub, TheTenthMemberFillsTheGang)
@@ -168,9 +156,8 @@ TEST_F(Pub, TheTenthMemberFillsTheGang)
     wait(2.5);
     EXPECT_THAT(page(), HasSubstr("He is called Killer-Jack."));
     tapYes();
-    leaveAfter("more than 10");
+    expectEnd("more than 10", -5500);
     EXPECT_EQ(gang().anzahl, 10);
-    EXPECT_EQ(gang().geld, 14500);
 }
 
 TEST_F(Pub, NobodyJoinsWhoIsSentAwayOrNotPaid)
@@ -178,12 +165,12 @@ TEST_F(Pub, NobodyJoinsWhoIsSentAwayOrNotPaid)
     ask(Hiring, {1, 0});
     script({2});
     tapNo();
-    EXPECT_TRUE(hasLeft());
+    expectGone();
 
-    gang().geld = 2499;
+    carry(2499);
     ask(Hiring, {1, 0});
     tapYes();
-    leaveAfter("Tough luck!");
+    expectShortfall(1);
     EXPECT_EQ(gang().anzahl, 1);
     EXPECT_FALSE(gangster[1].angeheuert);
 }
@@ -196,45 +183,50 @@ TEST_F(Pub, StandsEmptyOnceEveryoneIsHired)
     tapYes();
     script({0});
     tapOk();
-    leaveAfter("No gangster is in the pub");
+    expectEnd("No gangster is in the pub", -2500);
+}
+
+TEST_F(Pub, WorkMayBeLackingOrDeclined)
+{
+    ask(Jobs, {1});
+    expectEnd("any jobs");
+
+    for (const int offer : {0, 2, 4}) { // material, a job, a suitcase
+        ask(Jobs, {0, offer});
+        tapNo();
+        expectGone();
+    }
 }
 
 TEST_F(Pub, SellsBlackmailMaterialOneCaseAtATime)
 {
-    ask(Jobs, {1});
-    leaveAfter("any jobs");
-
     ask(Jobs, {0, 1, 2, 5, 1239, 7}); // the sixth bank
     tapYes();
-    leaveAfter("owner of the bank No. 6.");
+    expectEnd("owner of the bank No. 6.", -8120);
     ask(Jobs, {2, 0, 5, 0, 0, 0});
     tapYes();
-    leaveAfter("already a blackmail");
+    expectEnd("already a blackmail");
     EXPECT_EQ(gang().erp_ort, 145);
     EXPECT_EQ(gang().erp_geld, 16230);
-    EXPECT_EQ(gang().geld, 20000 - 8120);
 
     gang().erp_ort = 0;
     ask(Jobs, {2, 0, 5, 0, 0, 0});
     tapYes();
-    leaveAfter("mayor of the city.");
+    expectEnd("mayor of the city.", -10000);
+
+    carry(9999);
     ask(Jobs, {2, 0, 5, 0, 0, 0});
     tapYes();
-    leaveAfter("Tough luck!");
+    expectShortfall(1);
 }
 
 TEST_F(Pub, HonestWorkIsPaidAheadAndEndsTheTurn)
 {
-    ask(Jobs, {0, 2, 1});
-    tapNo();
-    EXPECT_TRUE(hasLeft());
-
     ask(Jobs, {0, 3, 1});
     tapYes();
     typeNumber(99);
-    leaveAfter("99 months");
+    expectEnd("99 months", 99 * 2500);
     EXPECT_EQ(gang().arbeit, 99);
-    EXPECT_EQ(gang().geld, 20000 + 99 * 2500);
     EXPECT_EQ(schritte, fahrzeuge[gang().fahrzeug].reichweite);
     EXPECT_TRUE(earned(Achievement::HonestJob));
 }
@@ -245,16 +237,13 @@ TEST_F(Pub, AContractPaysOnlyIfItSucceeds)
     tapYes();
     EXPECT_EQ(gegnerbande.mitglied[2].name, "Salvatore");
     winBattle(*this);
-    leaveAfter("13000 EUR");
+    expectEnd("13000 EUR", 13000, 2);
     EXPECT_TRUE(earned(Achievement::CompleteContract));
 
     ask(Jobs, {0, 2, 3});
     tapYes();
     loseBattle(*this);
-    EXPECT_THAT(page(), HasSubstr("assassination has failed"));
-    EXPECT_TRUE(offers("Bribe"));
-    EXPECT_EQ(gang().geld, 33000);
-    EXPECT_EQ(gang().punkte, 2);
+    expectArrest("assassination has failed");
 }
 
 TEST_F(Pub, HandsOutOneSuitcaseAgainstADeposit)
@@ -262,17 +251,16 @@ TEST_F(Pub, HandsOutOneSuitcaseAgainstADeposit)
     gang().status = 5;
     ask(Jobs, {0, 4, 399, 25});
     tapYes();
-    leaveAfter("Here is the suitcase");
+    expectEnd("Here is the suitcase", -920);
     ask(Jobs, {0, 4, 0, 0});
     tapYes();
-    leaveAfter("already a suitcase");
+    expectEnd("already a suitcase");
     EXPECT_EQ(gang().deal_schmuggel, 8990);
-    EXPECT_EQ(gang().geld, 20000 - 920);
 
-    gang().geld = 0;
+    carry(0);
     ask(Jobs, {0, 4, 0, 0});
     tapYes();
-    leaveAfter("Tough luck!");
+    expectShortfall(500);
 }
 
 } // namespace

@@ -71,12 +71,12 @@ TEST_F(Underground, WithoutARideTheCarStays)
 
     pickDestination(160, 165);
     tapNo();
-    EXPECT_TRUE(hasLeft());
+    expectGone();
 
     setMembers(10);
     pickDestination(160, 165);
     tapYes();
-    expectEnd("You need 2261 EUR");
+    expectShortfall(2261);
 
     EXPECT_EQ(carCell(), (Cell{21, 14}));
     EXPECT_FALSE(ubahn);
@@ -102,19 +102,17 @@ TEST_F(Underground, ATicketBuysEasierPockets)
 
 TEST_F(Underground, NoTicketNoPockets)
 {
-    gang().geld = 49;
+    carry(49);
     enter<UndergroundScene>(162);
     tap("in the train");
     tapNo();
-    EXPECT_TRUE(hasLeft());
+    expectGone();
 
     enter<UndergroundScene>(180);
     tap("in the train");
     EXPECT_THAT(page(), HasSubstr("A train ticket costs 50 EUR."));
     tapYes();
-    tapOk();
-    EXPECT_TRUE(hasLeft());
-    EXPECT_EQ(gang().geld, 49);
+    expectShortfall(1);
 }
 
 class TrainStation : public CrimeSceneTest {

@@ -1,16 +1,17 @@
 #include "buildings/weapon_dealer_scene.h"
-#include "support/game_test.h"
+#include "encounters/maze_scene.h"
+#include "support/crime_scene_test.h"
 #include "support/mazes.h"
 
 namespace korvash {
 namespace {
 
-class WeaponDealer : public GameTest {
+class WeaponDealer : public CrimeSceneTest {
 protected:
     WeaponDealer()
     {
         w_angebot = {0, 113, 110, 114, 111, 112};
-        gang().geld = 30000;
+        carry(30000);
         gang().leader().i = 60;
         gang().leader().b = 35;
         gang().leader().k = 10;
@@ -44,9 +45,8 @@ TEST_F(WeaponDealer, HisPlaceInTheGamesOrderDecidesWhereTheListEnds)
         tapTag(static_cast<int>(weapons));
         EXPECT_THAT(page(), HasSubstr(last));
         tapNo();
-        EXPECT_TRUE(hasLeft());
+        expectGone();
     }
-    EXPECT_EQ(gang().geld, 30000);
 }
 
 TEST_F(WeaponDealer, AnOldWeaponIsBoughtBack)
@@ -56,37 +56,32 @@ TEST_F(WeaponDealer, AnOldWeaponIsBoughtBack)
     script({1599});
     buyMachineGunFor(2);
     EXPECT_EQ(gang().mitglied[2].waffe, Weapon::MachineGun);
-    EXPECT_EQ(gang().geld, 30000 - 7500 + 799);
+    expectEnd("799 EUR for your old weapon", 799 - 7500);
     EXPECT_TRUE(earned(Achievement::BuyMachineGun));
-    tapOk();
 
-    gang().geld = 7500;
+    carry(7500);
     buyMachineGunFor(1);
     EXPECT_EQ(gang().leader().waffe, Weapon::MachineGun);
-    EXPECT_EQ(gang().geld, 0);
+    expectEnd("solemnly", -7500);
 }
 
 TEST_F(WeaponDealer, RefusesTheUnfitAndThePoor)
 {
     gang().leader().b = 34;
     buyMachineGunFor(1);
-    EXPECT_THAT(page(), HasSubstr("isn't brutal enough"));
-    tapOk();
+    expectEnd("isn't brutal enough");
 
     gang().leader().i = 59;
     buyMachineGunFor(1);
-    EXPECT_THAT(page(), HasSubstr("too little intelligence"));
-    tapOk();
-    EXPECT_EQ(gang().geld, 30000);
+    expectEnd("too little intelligence");
     EXPECT_EQ(gang().leader().waffe, Weapon::Hands);
 
-    gang().geld = 599;
+    carry(599);
     enter<WeaponDealerScene>(113);
     tapTag(1);
     tapTag(1);
     tapYes();
-    tapOk();
-    EXPECT_TRUE(hasLeft());
+    expectShortfall(1);
 }
 
 TEST_F(WeaponDealer, EachCourseRaisesItsOwnAttributeUpToTheLimit)
@@ -101,7 +96,7 @@ TEST_F(WeaponDealer, EachCourseRaisesItsOwnAttributeUpToTheLimit)
     for (const Course& course : {Course{1, 3400, &spielertyp::i, 99, Achievement::TrainIntelligence},
                                  Course{2, 2400, &spielertyp::b, 79, Achievement::TrainBrutality},
                                  Course{3, 2900, &spielertyp::k, 54, Achievement::TrainStayingPower}}) {
-        gang().geld = 4 * course.price;
+        carry(4 * course.price);
         chooseCourse(course.row);
         script({4, 6}); // the dearest, the most gain
         tapTag(4);
@@ -111,8 +106,7 @@ TEST_F(WeaponDealer, EachCourseRaisesItsOwnAttributeUpToTheLimit)
         wait(2.5);
         EXPECT_EQ(gang().leader().*course.attribute, course.after);
         EXPECT_TRUE(earned(course.achievement));
-        tapOk();
-        EXPECT_TRUE(hasLeft());
+        expectEnd("in top form", -4 * course.price);
     }
 }
 
@@ -123,7 +117,8 @@ TEST_F(WeaponDealer, TheCombinationRollsThreeGains)
     tapTag(2);
     tapYes();
     tapTag(1);
-    EXPECT_EQ(gang().geld, 16000);
+    wait(2.5);
+    expectEnd("in top form", -14000);
     EXPECT_EQ(gang().leader().i, 70);
     EXPECT_EQ(gang().leader().b, 47);
     EXPECT_EQ(gang().leader().k, 24);
@@ -132,40 +127,42 @@ TEST_F(WeaponDealer, TheCombinationRollsThreeGains)
 
 TEST_F(WeaponDealer, TrainingThatIsDeclinedOrTooDearCostsNothing)
 {
-    gang().geld = 999;
+    carry(999);
     chooseCourse(1);
     tapTag(1);
     tapNo();
+    expectGone();
+
     chooseCourse(1);
+    script({0});
     tapTag(1);
     tapYes();
-    tapOk();
+    expectShortfall(2001);
+
     chooseCourse(5);
     tapTag(2);
-    tapOk();
-    EXPECT_TRUE(hasLeft());
-    EXPECT_EQ(gang().geld, 999);
+    expectShortfall(1);
 }
 
 TEST_F(WeaponDealer, RunsArePaidAheadAndPlayedOneAfterAnother)
 {
-    const std::tuple<int, const char*, const char*> courses[]{{5, "slip away", "cops were too fast"},
-                                                              {6, "capture the boy", "boy was too fast"},
-                                                              {7, "no problem in creeping", "have seen you"}};
-    for (const auto& [row, won, lost] : courses) {
-        gang().geld = 1000;
+    const std::tuple<int, MazeType, const char*, const char*> courses[]{
+        {5, MAZE_FLUCHT, "slip away", "cops were too fast"},
+        {6, MAZE_FANGEN, "capture the boy", "boy was too fast"},
+        {7, MAZE_SCHLEICHEN, "no problem in creeping", "have seen you"}};
+    for (const auto& [row, type, won, lost] : courses) {
+        carry(1000);
         chooseCourse(row);
         tapTag(2);
         EXPECT_EQ(gang().geld, 0);
         tapOk();
+        EXPECT_EQ(find<MazeScene>()->type(), type);
         winMaze(*this);
         EXPECT_THAT(page(), HasSubstr(won));
         tapOk();
         tapOk();
         loseMaze(*this);
-        EXPECT_THAT(page(), HasSubstr(lost));
-        tapOk();
-        EXPECT_TRUE(hasLeft());
+        expectEnd(lost, -1000);
     }
 }
 

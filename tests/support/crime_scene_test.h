@@ -1,19 +1,34 @@
-// The fixture for buildings where a visit ends with loot, with empty hands or with the police.
+// The fixture for buildings, where a visit ends with a deal, with loot, with empty hands or with the police.
 #pragma once
 
 #include "support/game_test.h"
+
+#include <fmt/core.h>
 
 namespace korvash {
 
 class CrimeSceneTest : public GameTest {
 protected:
-    static constexpr int purse = 10'000;
     static constexpr int score = 5;
+    int purse = 10'000; ///< what every visit starts with
 
     CrimeSceneTest()
     {
         gang().status = 4;
         resetGains();
+    }
+
+    void carry(int money)
+    {
+        purse = money;
+        resetGains();
+    }
+
+    /// The visit is over, and the gang has neither paid nor gained.
+    void expectGone()
+    {
+        EXPECT_TRUE(hasLeft());
+        expectGains(0, 0);
     }
 
     /// The last page says this, its button leads back to the city, and the visit has changed the gang by this much.
@@ -25,6 +40,9 @@ protected:
         tapOk();
         EXPECT_TRUE(hasLeft());
     }
+
+    /// The gang is told that it is this much short, and pays nothing.
+    void expectShortfall(int missing) { expectEnd(fmt::format("You need {} EUR", missing)); }
 
     /// The police come for this reason, and there is no loot. They take a bribe, which leads back to the city.
     void expectArrest(std::string_view reason)
@@ -81,7 +99,7 @@ private:
         resetGains();
     }
 
-    static void resetGains()
+    void resetGains()
     {
         gang().geld = purse;
         gang().punkte = score;
