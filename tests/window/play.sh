@@ -6,8 +6,8 @@ program=$(realpath "$1")
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work LANG=C.UTF-8 SDL_AUDIODRIVER=none
-unset WAYLAND_DISPLAY
+export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=none
+unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
 save=$XDG_DATA_HOME/Korvash/currentGame.json
 
 fail() {
@@ -33,8 +33,12 @@ refuses_to_start() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Korvash$'); }
 shows_a_picture() { [ "$(import -window "$window" -format %k info:)" -gt 200 ]; }
-shows_a_dialog() { import -window "$window" -format %c histogram:info: | grep -i '#0000AA\|#00000000AAAA' >/dev/null; }
-click_through_intro() { shows_a_dialog || { xdotool mousemove --window "$window" 20 20 click 1 && false; }; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# The wizard's first question brings a keypad, whose white field covers this pixel.
+field_colour() { import -window "$window" -crop 1x1+930+280 -depth 8 -format '%[hex:p{0,0}]' info:; }
+shows_the_keypad() { [[ $(field_colour) == FFFFFF* ]]; }
+skip_the_intro() { shows_the_keypad || { click 20 20 && false; }; }
+keypad_is_gone() { ! shows_the_keypad; }
 
 start() {
   "$program" &
@@ -60,15 +64,15 @@ openbox --sm-disable >/dev/null 2>&1 &
 eventually "no window manager" wmctrl -m
 
 start
-# The intro would reach the first question by itself after 20 seconds.
-started=$SECONDS
-eventually "the first question never came" click_through_intro
-[ $((SECONDS - started)) -lt 18 ] || fail "clicks did not skip the intro"
+eventually "the first question never came" skip_the_intro
+click 825 335 # 1
+click 965 486 # =
+eventually "the keypad did not answer to clicks" keypad_is_gone
 rm "$save"
 xdotool windowminimize "$window"
 eventually "minimising did not save the game" test -s "$save"
 xdotool windowactivate "$window"
-eventually "the picture did not come back" shows_a_dialog
+eventually "the picture did not come back" shows_a_picture
 ends_saved "closing the window" wmctrl -i -c "$window"
 
 set -m # Without job control, a program in the background ignores SIGINT.
