@@ -1,20 +1,14 @@
 // The one fixed city: what each cell is, which picture it shows, and the small loops that play over some pictures.
 #pragma once
 
+#include "core/grid.h"
+
 #include <array>
 
 namespace korvash {
 
 inline constexpr int mapColumns = 45;
 inline constexpr int mapRows = 40;
-
-// Counted from 1, from the top left.
-struct Cell {
-    int column;
-    int row;
-
-    bool operator==(const Cell&) const = default;
-};
 
 constexpr bool isOnMap(Cell cell)
 {

@@ -38,15 +38,15 @@ struct Outlook {
 
     float nearest(Direction direction, bool inLineOnly) const
     {
-        const Cell step = neighbour({0, 0}, direction);
+        const bool alongRow = direction == Left || direction == Right;
+        const float cellLength = alongRow ? boardCell.width : boardCell.height;
         float least = nobody;
         for (int member = 1; member <= opponents.anzahl; ++member) {
             const Cell there = cellOf(opponents, member);
-            const Vec2 way{there.column - here.column, there.row - here.row};
-            const float ahead = way.x * boardCell.width * step.column + way.y * boardCell.height * step.row;
-            const bool inLine = step.row == 0 ? way.y == 0 : way.x == 0;
+            const int ahead = cellsAhead(here, direction, there);
+            const bool inLine = alongRow ? there.row == here.row : there.column == here.column;
             if (!opponents.mitglied[member].ko && ahead > 0 && (inLine || !inLineOnly))
-                least = std::min(least, ahead);
+                least = std::min(least, ahead * cellLength);
         }
         return least;
     }

@@ -3,6 +3,8 @@
 #include "core/tables.h"
 #include "engine/platform.h"
 
+#include <fmt/core.h>
+
 namespace korvash {
 namespace {
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "core/game.h"
-#include "encounters/grid.h"
+#include "core/grid.h"
+#include "engine/geometry.h"
 
 #include <optional>
 

@@ -10,13 +10,12 @@ namespace {
 
 enum Choice : int { Walk = 1, UseWeapon = 2 };
 
-constexpr std::array directions{Up, Down, Left, Right};
 constexpr float buttonSize = 70;
 
 /// From the middle of a figure to the middle of a button that touches it on this side, in design units.
 Vec2 besideFigure(Direction direction)
 {
-    const Cell step = neighbour({0, 0}, direction);
+    const Cell step = neighbour({}, direction);
     return {step.column * (boardCell.width + buttonSize) / 2, step.row * (boardCell.height + buttonSize) / 2};
 }
 

@@ -13,32 +13,32 @@ namespace {
 constexpr float cellSize = 23 * cellScale;
 
 /// In pixels.
-Rect boxOfCell(MazePlace place)
+Rect boxOfCell(Cell place)
 {
     constexpr float boardWidth = 800;
     const float left = ((Utils::getSafeArea().width - Utils::xoffset()) / uiScale() - boardWidth) / 2;
 
     Node cell;
     cell.size = Size{cellSize, cellSize} * uiScale();
-    Utils::setPositionTranslated(cell, Vec2{left, 0} + Vec2{place.x - 1, place.y - 1} * cellSize);
+    Utils::setPositionTranslated(cell, Vec2{left, 0} + Vec2{place.column - 1, place.row - 1} * cellSize);
     return {cell.position, cell.size};
 }
 
-bool isSpot(MazeCell code)
+bool isSpot(MazeCode code)
 {
-    return code == MazeCell::Spot || code == MazeCell::BoxOnSpot;
+    return code == MazeCode::Spot || code == MazeCode::BoxOnSpot;
 }
 
 /// What stays in a cell when its box has been pushed away.
-std::optional<MazePicture> tileAt(MazePlace place, const MazeGrid& cells, MazeType type)
+std::optional<MazePicture> tileAt(Cell place, const MazeGrid& cells, MazeType type)
 {
-    const MazeCell code = cells[place];
-    if (looksLikeFloor(code) || code == MazeCell::Box)
+    const MazeCode code = cells[place];
+    if (looksLikeFloor(code) || code == MazeCode::Box)
         return std::nullopt;
-    if (code == MazeCell::Exit)
+    if (code == MazeCode::Exit)
         return MazePicture::Exit;
     if (isSpot(code) && type == MAZE_ZUG)
-        return isSpot(cells[place + stepTowards(Up)]) ? MazePicture::LowerTrack : MazePicture::UpperTrack;
+        return isSpot(cells[neighbour(place, Up)]) ? MazePicture::LowerTrack : MazePicture::UpperTrack;
     if (isSpot(code))
         return MazePicture::Spot;
 
@@ -65,19 +65,19 @@ void MazeBoard::buildLevel(const MazeGrid& cells, MazeType type)
     mazeBackground->smooth = true;
     stretchOver(*mazeBackground, {{}, platform().visibleSize()});
 
-    for (const MazePlace place : MazeGrid::places()) {
+    for (const Cell place : MazeGrid::places()) {
         if (const auto tile = tileAt(place, cells, type))
             addTile(*tile, place);
 
         auto& box = cellSprites[MazeGrid::indexOf(place)];
-        if (cells[place] == MazeCell::Box)
+        if (cells[place] == MazeCode::Box)
             box = addPicture(type == MAZE_DIEBSTAHL ? randomGoods() : MazePicture::Box, place, Boxes);
-        else if (cells[place] == MazeCell::BoxOnSpot)
+        else if (cells[place] == MazeCode::BoxOnSpot)
             box = addPicture(MazePicture::BoxOnSpot, place, Boxes);
     }
 }
 
-void MazeBoard::addTile(MazePicture picture, MazePlace place)
+void MazeBoard::addTile(MazePicture picture, Cell place)
 {
     constexpr float wheelHeight = 22.5f;
 
@@ -88,7 +88,7 @@ void MazeBoard::addTile(MazePicture picture, MazePlace place)
     }
 }
 
-std::shared_ptr<Sprite> MazeBoard::addPicture(MazePicture picture, MazePlace place, ZOrder zOrder)
+std::shared_ptr<Sprite> MazeBoard::addPicture(MazePicture picture, Cell place, ZOrder zOrder)
 {
     auto sprite = add(Sprite::fromFrame(frameOf(picture)), zOrder);
     sprite->anchor = {};
@@ -98,7 +98,7 @@ std::shared_ptr<Sprite> MazeBoard::addPicture(MazePicture picture, MazePlace pla
     return sprite;
 }
 
-void MazeBoard::setFieldPos(Node& sprite, MazePlace place, float seconds)
+void MazeBoard::setFieldPos(Node& sprite, Cell place, float seconds)
 {
     const Vec2 corner = boxOfCell(place).origin();
     sprite.stopAllActions();
@@ -108,13 +108,13 @@ void MazeBoard::setFieldPos(Node& sprite, MazePlace place, float seconds)
         sprite.position = corner;
 }
 
-void MazeBoard::slideBox(MazePlace from, MazePlace to, float seconds)
+void MazeBoard::slideBox(Cell from, Cell to, float seconds)
 {
     std::swap(cellSprites.at(MazeGrid::indexOf(from)), cellSprites.at(MazeGrid::indexOf(to)));
     setFieldPos(*boxAt(to), to, seconds);
 }
 
-void MazeBoard::showLineOfSight(MazePlace from, MazePlace to, float seconds)
+void MazeBoard::showLineOfSight(Cell from, Cell to, float seconds)
 {
     const float thickness = 4 * uiScale();
     const Vec2 a = boxOfCell(from).centre();

@@ -43,20 +43,20 @@ public:
     /// Lays out the floor, the tiles and the boxes.
     void buildLevel(const MazeGrid& cells, MazeType type);
 
-    std::shared_ptr<Sprite> addPicture(MazePicture picture, MazePlace place, ZOrder zOrder);
+    std::shared_ptr<Sprite> addPicture(MazePicture picture, Cell place, ZOrder zOrder);
     /// Slides a sprite to a cell, or puts it there at once if there is no time to take.
-    static void setFieldPos(Node& sprite, MazePlace place, float seconds);
+    static void setFieldPos(Node& sprite, Cell place, float seconds);
 
-    void slideBox(MazePlace from, MazePlace to, float seconds);
-    const std::shared_ptr<Sprite>& boxAt(MazePlace place) const { return cellSprites.at(MazeGrid::indexOf(place)); }
+    void slideBox(Cell from, Cell to, float seconds);
+    const std::shared_ptr<Sprite>& boxAt(Cell place) const { return cellSprites.at(MazeGrid::indexOf(place)); }
 
     /// Draws a red line between two cells of a row or a column, once this much time has passed.
-    void showLineOfSight(MazePlace from, MazePlace to, float seconds);
+    void showLineOfSight(Cell from, Cell to, float seconds);
 
     const MazeTrack& track() const { return rails; }
 
 private:
-    void addTile(MazePicture picture, MazePlace place);
+    void addTile(MazePicture picture, Cell place);
 
     /// The boxes, by cell. Nothing else in a cell ever moves.
     std::array<std::shared_ptr<Sprite>, MazeGrid::columns * MazeGrid::rows> cellSprites;

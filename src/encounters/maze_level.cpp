@@ -36,29 +36,29 @@ int takeNumber(std::string_view& text)
 }
 
 /// A place far outside the grid comes to lie just outside it, where stepping on from it cannot overflow.
-MazePlace takePlace(std::string_view& text)
+Cell takePlace(std::string_view& text)
 {
-    const int x = takeNumber(text);
-    const int y = takeNumber(text);
-    return {std::clamp(x, 0, MazeGrid::columns + 1), std::clamp(y, 0, MazeGrid::rows + 1)};
+    const int column = takeNumber(text);
+    const int row = takeNumber(text);
+    return {std::clamp(column, 0, MazeGrid::columns + 1), std::clamp(row, 0, MazeGrid::rows + 1)};
 }
 
 } // namespace
 
-const std::vector<MazePlace>& MazeGrid::places()
+const std::vector<Cell>& MazeGrid::places()
 {
     static const auto all = [] {
-        std::vector<MazePlace> list;
-        for (int y = 1; y <= rows; ++y) {
-            for (int x = 1; x <= columns; ++x)
-                list.push_back({x, y});
+        std::vector<Cell> list;
+        for (int row = 1; row <= rows; ++row) {
+            for (int column = 1; column <= columns; ++column)
+                list.push_back({column, row});
         }
         return list;
     }();
     return all;
 }
 
-int MazeGrid::count(MazeCell code) const
+int MazeGrid::count(MazeCode code) const
 {
     return static_cast<int>(std::ranges::count(codes, code));
 }
@@ -66,12 +66,12 @@ int MazeGrid::count(MazeCell code) const
 MazeLevel parseLevel(std::string_view text)
 {
     MazeLevel level;
-    for (const MazePlace place : MazeGrid::places())
-        level.cells.set(place, MazeCell{takeNumber(text)});
+    for (const Cell place : MazeGrid::places())
+        level.cells.set(place, MazeCode{takeNumber(text)});
     level.player = takePlace(text);
     for (MazeFigure& opponent : level.opponents)
-        opponent = {takePlace(text), stepTowards(Right)};
-    level.boy = {takePlace(text), stepTowards(Down)};
+        opponent = {takePlace(text), Right};
+    level.boy = {takePlace(text), Down};
     level.timeLimit = capped(timeBase - takeNumber(text));
     level.payment = takeNumber(text);
     return level;

@@ -1,6 +1,7 @@
 // The kinds of maze, their grid of cells, and the level files that fill it.
 #pragma once
 
+#include "core/grid.h"
 #include "ui/house_scene.h"
 
 #include <array>
@@ -8,24 +9,8 @@
 
 namespace korvash {
 
-/// A column and a row, counted from 1 at the top left; or the step from one such place to another.
-struct MazePlace {
-    int x = 0;
-    int y = 0;
-
-    friend constexpr MazePlace operator+(MazePlace a, MazePlace b) { return {a.x + b.x, a.y + b.y}; }
-    constexpr MazePlace operator-() const { return {-x, -y}; }
-    bool operator==(const MazePlace&) const = default;
-};
-
-constexpr MazePlace stepTowards(Direction direction)
-{
-    constexpr std::array<MazePlace, 4> steps{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
-    return steps.at(direction - Up);
-}
-
 /// The codes of the level files. Any other code is a wall, and the number of its picture.
-enum class MazeCell {
+enum class MazeCode {
     Floor = 0,
     Wall = 1,
     Spot = 16, ///< where boxes belong; for the mail train, its track
@@ -37,9 +22,9 @@ enum class MazeCell {
     BoxOnSpot = 217,
 };
 
-constexpr bool looksLikeFloor(MazeCell code)
+constexpr bool looksLikeFloor(MazeCode code)
 {
-    return code == MazeCell::Floor || (code >= MazeCell::FirstPath && code <= MazeCell::LastPath);
+    return code == MazeCode::Floor || (code >= MazeCode::FirstPath && code <= MazeCode::LastPath);
 }
 
 class MazeGrid {
@@ -47,34 +32,34 @@ public:
     static constexpr int columns = 27;
     static constexpr int rows = 20;
 
-    static constexpr bool contains(MazePlace place)
+    static constexpr bool contains(Cell place)
     {
-        return place.x >= 1 && place.x <= columns && place.y >= 1 && place.y <= rows;
+        return place.column >= 1 && place.column <= columns && place.row >= 1 && place.row <= rows;
     }
 
     /// All places, row by row from the top left.
-    static const std::vector<MazePlace>& places();
+    static const std::vector<Cell>& places();
     /// Where a place of the grid stands among them.
-    static std::size_t indexOf(MazePlace place) { return (place.y - 1) * columns + (place.x - 1); }
+    static std::size_t indexOf(Cell place) { return (place.row - 1) * columns + (place.column - 1); }
 
     /// Everything outside the grid is wall.
-    MazeCell operator[](MazePlace place) const { return contains(place) ? codes[indexOf(place)] : MazeCell::Wall; }
-    void set(MazePlace place, MazeCell code) { codes.at(indexOf(place)) = code; }
-    int count(MazeCell code) const;
+    MazeCode operator[](Cell place) const { return contains(place) ? codes[indexOf(place)] : MazeCode::Wall; }
+    void set(Cell place, MazeCode code) { codes.at(indexOf(place)) = code; }
+    int count(MazeCode code) const;
 
 private:
-    std::array<MazeCell, columns * rows> codes{};
+    std::array<MazeCode, columns * rows> codes{};
 };
 
 /// A pursuer, a guard or the boy.
 struct MazeFigure {
-    MazePlace place;
-    MazePlace heading; ///< his last step
+    Cell place;
+    Direction heading = Right; ///< his last step
 };
 
 struct MazeLevel {
     MazeGrid cells;
-    MazePlace player;
+    Cell player;
     std::array<MazeFigure, 4> opponents; ///< the pursuers or the guards
     MazeFigure boy;
     int timeLimit = 0; ///< in seconds

@@ -7,37 +7,30 @@
 namespace korvash {
 namespace {
 
-using Steps = std::vector<MazePlace>;
-using enum MazeCell;
+using Steps = std::vector<Direction>;
+using enum MazeCode;
 
-constexpr std::array allSteps{stepTowards(Up), stepTowards(Down), stepTowards(Left), stepTowards(Right)};
-
-bool takesBox(MazeCell code)
+bool takesBox(MazeCode code)
 {
     return looksLikeFloor(code) || code == Spot;
 }
 
-bool letsSightThrough(MazeCell code)
+bool letsSightThrough(MazeCode code)
 {
     return looksLikeFloor(code) || code == Exit;
 }
 
 /// The steps that lead onto this kind of ground, in the order up, down, left, right.
-Steps stepsOnto(MazeCell ground, const MazeGrid& cells, MazePlace from)
+Steps stepsOnto(MazeCode ground, const MazeGrid& cells, Cell from)
 {
-    Steps steps(allSteps.begin(), allSteps.end());
-    std::erase_if(steps, [&](MazePlace step) { return cells[from + step] != ground; });
+    Steps steps(directions.begin(), directions.end());
+    std::erase_if(steps, [&](Direction step) { return cells[neighbour(from, step)] != ground; });
     return steps;
 }
 
-bool leadsTowards(MazePlace target, MazePlace from, MazePlace step)
+void walk(MazeFigure& figure, Direction step)
 {
-    return (target.x - from.x) * step.x + (target.y - from.y) * step.y > 0;
-}
-
-void walk(MazeFigure& figure, MazePlace step)
-{
-    figure = {figure.place + step, step};
+    figure = {neighbour(figure.place, step), step};
 }
 
 /// Takes a random one of the preferred steps, or with the given chance in 100 of all the possible ones.
@@ -52,9 +45,9 @@ void wander(MazeFigure& figure, const Steps& possible, int whimChance, Preferenc
     walk(figure, choice[roll(static_cast<int>(choice.size()))]);
 }
 
-bool seesAlong(const MazeGrid& cells, MazePlace from, MazePlace step, MazePlace player)
+bool seesAlong(const MazeGrid& cells, Cell from, Direction step, Cell player)
 {
-    for (MazePlace place = from + step; letsSightThrough(cells[place]); place = place + step) {
+    for (Cell place = neighbour(from, step); letsSightThrough(cells[place]); place = neighbour(place, step)) {
         if (place == player)
             return true;
     }
@@ -63,16 +56,16 @@ bool seesAlong(const MazeGrid& cells, MazePlace from, MazePlace step, MazePlace 
 
 } // namespace
 
-PlayerMove stepPlayer(MazeGrid& cells, MazePlace& player, MazePlace step, bool mayPush)
+PlayerMove stepPlayer(MazeGrid& cells, Cell& player, Direction step, bool mayPush)
 {
-    const MazePlace next = player + step;
-    const MazeCell there = cells[next];
+    const Cell next = neighbour(player, step);
+    const MazeCode there = cells[next];
     if (takesBox(there) || there == Exit) {
         player = next;
         return PlayerMove::Walked;
     }
 
-    const MazePlace beyond = next + step;
+    const Cell beyond = neighbour(next, step);
     if (!mayPush || (there != Box && there != BoxOnSpot) || !takesBox(cells[beyond]))
         return PlayerMove::Blocked;
     cells.set(beyond, cells[beyond] == Spot ? BoxOnSpot : Box);
@@ -81,46 +74,46 @@ PlayerMove stepPlayer(MazeGrid& cells, MazePlace& player, MazePlace step, bool m
     return PlayerMove::Pushed;
 }
 
-void auto_bewegung(const MazeGrid& cells, MazeFigure& pursuer, MazePlace player, int rank)
+void auto_bewegung(const MazeGrid& cells, MazeFigure& pursuer, Cell player, int rank)
 {
     constexpr int whimChanceAtLowestRank = 26;
 
-    const MazePlace from = pursuer.place;
+    const Cell from = pursuer.place;
     Steps possible = stepsOnto(Floor, cells, from);
-    if (cells[from + pursuer.heading] == Floor)
-        std::erase(possible, -pursuer.heading);
+    if (cells[neighbour(from, pursuer.heading)] == Floor)
+        std::erase(possible, opposite(pursuer.heading));
     wander(pursuer, possible, whimChanceAtLowestRank - rank,
-           [=](MazePlace step) { return leadsTowards(player, from, step); });
+           [=](Direction step) { return cellsAhead(from, step, player) > 0; });
 }
 
-void stepBoy(const MazeGrid& cells, MazeFigure& boy, MazePlace player)
+void stepBoy(const MazeGrid& cells, MazeFigure& boy, Cell player)
 {
     constexpr int whimChance = 14;
 
-    const MazePlace from = boy.place;
+    const Cell from = boy.place;
     wander(boy, stepsOnto(Floor, cells, from), whimChance,
-           [=](MazePlace step) { return !leadsTowards(player, from, step); });
+           [=](Direction step) { return cellsAhead(from, step, player) <= 0; });
 }
 
-MazeCell pathOfGuard(std::size_t index)
+MazeCode pathOfGuard(std::size_t index)
 {
-    return MazeCell{static_cast<int>(FirstPath) + static_cast<int>(index)};
+    return MazeCode{static_cast<int>(FirstPath) + static_cast<int>(index)};
 }
 
-void stepGuard(const MazeGrid& cells, MazeFigure& guard, MazeCell path)
+void stepGuard(const MazeGrid& cells, MazeFigure& guard, MazeCode path)
 {
     Steps possible = stepsOnto(path, cells, guard.place);
     if (possible.size() > 1)
-        std::erase(possible, -guard.heading);
+        std::erase(possible, opposite(guard.heading));
     // At a fork he likes right best, then left, then down.
     if (!possible.empty())
         walk(guard, possible.back());
 }
 
-bool gesehen(const MazeGrid& cells, const MazeFigure& guard, MazePlace player)
+bool gesehen(const MazeGrid& cells, const MazeFigure& guard, Cell player)
 {
-    return guard.place == player || std::ranges::any_of(allSteps, [&](MazePlace step) {
-               return step != -guard.heading && seesAlong(cells, guard.place, step, player);
+    return guard.place == player || std::ranges::any_of(directions, [&](Direction step) {
+               return step != opposite(guard.heading) && seesAlong(cells, guard.place, step, player);
            });
 }
 

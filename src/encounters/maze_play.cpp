@@ -96,8 +96,8 @@ void MazeScene::runTrain()
     buttonMenu->removeFromParent();
 
     std::vector<std::shared_ptr<Sprite>> boxes;
-    for (const MazePlace place : MazeGrid::places()) {
-        if (state.cells[place] == MazeCell::BoxOnSpot)
+    for (const Cell place : MazeGrid::places()) {
+        if (state.cells[place] == MazeCode::BoxOnSpot)
             boxes.push_back(tileBatch->boxAt(place));
     }
     train = tileBatch->add(create<MailTrain>(tileBatch->track(), std::move(boxes)), MazeBoard::Train);

@@ -130,12 +130,12 @@ void MazeScene::showTime()
 void MazeScene::directionCallback(int direction)
 {
     started = true;
-    const MazePlace step = stepTowards(static_cast<Direction>(direction));
+    const auto step = static_cast<Direction>(direction);
     if (stepPlayer(state.cells, state.player, step, hasBoxes()) == PlayerMove::Pushed)
-        tileBatch->slideBox(state.player, state.player + step, playerStepSeconds);
+        tileBatch->slideBox(state.player, neighbour(state.player, step), playerStepSeconds);
     MazeBoard::setFieldPos(*playerSprite, state.player, playerStepSeconds);
 
-    if (hasExit() && state.cells[state.player] == MazeCell::Exit)
+    if (hasExit() && state.cells[state.player] == MazeCode::Exit)
         gameOver(true);
 }
 
@@ -170,7 +170,7 @@ void MazeScene::gameOver(bool success)
 
     maze_success = success;
     if (bringsLoot()) {
-        const int boxes = state.cells.count(MazeCell::BoxOnSpot);
+        const int boxes = state.cells.count(MazeCode::BoxOnSpot);
         container_anzahl = success ? boxes : containerRunFailed;
         container_bezahlung = success ? capped(std::int64_t{boxes} * state.payment) : 0;
     }

@@ -17,12 +17,6 @@ constexpr std::array<std::string_view, HighwayCrossing + 1> entrances{
     "r",   "l",   "o",    "u",   "oulr", // lanes and their crossings
 };
 
-Direction opposite(Direction direction)
-{
-    constexpr std::array opposites{Down, Up, Right, Left};
-    return opposites[direction - Up];
-}
-
 /// The lane on which a move this way would be against the traffic.
 RoadKind oncomingLane(Direction direction)
 {

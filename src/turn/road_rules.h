@@ -1,7 +1,7 @@
 // Which moves the city's roads allow, and what they cost.
 #pragma once
 
-#include "encounters/grid.h"
+#include "core/city_map.h"
 
 namespace korvash {
 

@@ -2,6 +2,7 @@
 // gets to its page: items to a menu, menus and layers to the page itself.
 #pragma once
 
+#include "core/grid.h"
 #include "core/text.h"
 #include "engine/menu.h"
 #include "ui/symbols.h"
@@ -12,9 +13,6 @@ namespace korvash {
 
 /// The tags of a yes/no prompt's buttons.
 enum Answer : int { Yes = 1, No = 2 };
-
-/// The tags of arrow buttons, wherever they appear.
-enum Direction : int { Up = 1, Down = 2, Left = 3, Right = 4 };
 
 /// The atlas frame of the arrow that points this way.
 const char* arrowFrame(Direction direction);

@@ -410,7 +410,7 @@ TEST_P(BattleOnScreen, AShotPassesFriendsAndNeighboursAndStopsAtTheFirstOpponent
 {
     constexpr Cell middle{8, 3};
     for (const int weapon : {ThrowingStars, Pistol, MachineGun, HandGrenades}) {
-        for (const Direction aim : {Up, Down, Left, Right}) {
+        for (const Direction aim : directions) {
             SCOPED_TRACE(fmt::format("weapon {}, direction {}", weapon, static_cast<int>(aim)));
             musterBoth(2, 9, weapon);
             start();

@@ -8,26 +8,21 @@
 
 namespace korvash {
 
-inline void PrintTo(MazePlace place, std::ostream* out)
-{
-    *out << place.x << ',' << place.y;
-}
-
 /// The top left corner of a level that is otherwise solid wall, with a minute to play and 500 EUR for a box.
 /// Besides the characters of the level sources: P is the player, b the boy, a a pursuer, and g a guard on path 1.
 /// Whoever is not drawn stands walled in at the bottom.
 inline MazeLevel sketch(std::initializer_list<std::string_view> rows)
 {
-    using enum MazeCell;
-    const std::map<char, MazeCell> legend{
+    using enum MazeCode;
+    const std::map<char, MazeCode> legend{
         {'#', Wall},  {' ', Floor}, {'.', Spot},  {'$', Box},       {'*', BoxOnSpot}, {'E', Exit},    {'=', Track},
         {'P', Floor}, {'b', Floor}, {'a', Floor}, {'1', FirstPath}, {'g', FirstPath}, {'4', LastPath}};
 
-    MazeLevel level{.boy = {{1, 20}, stepTowards(Down)}, .timeLimit = 60, .payment = 500};
-    level.opponents.fill({{1, 20}, stepTowards(Right)});
-    for (const MazePlace place : MazeGrid::places()) {
-        const std::string_view row = place.y <= std::ssize(rows) ? rows.begin()[place.y - 1] : "";
-        const char drawn = place.x <= std::ssize(row) ? row[place.x - 1] : '#';
+    MazeLevel level{.boy = {{1, 20}, Down}, .timeLimit = 60, .payment = 500};
+    level.opponents.fill({{1, 20}, Right});
+    for (const Cell place : MazeGrid::places()) {
+        const std::string_view row = place.row <= std::ssize(rows) ? rows.begin()[place.row - 1] : "";
+        const char drawn = place.column <= std::ssize(row) ? row[place.column - 1] : '#';
         level.cells.set(place, legend.at(drawn));
         if (drawn == 'P')
             level.player = place;

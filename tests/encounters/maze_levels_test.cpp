@@ -62,6 +62,70 @@ TEST_P(TrainLevel, StopsTheHeaviestTrain)
     EXPECT_GE(machine.sounds.size(), 13u);
 }
 
+/// How little a bot wants to be in each cell.
+struct Costs {
+    float& operator[](Cell place) { return values[MazeGrid::indexOf(place)]; }
+    std::array<float, MazeGrid::columns * MazeGrid::rows> values{};
+};
+
+Cell stepped(const MazeGrid& cells, Cell place, Direction direction)
+{
+    const Cell next = neighbour(place, direction);
+    return cells[next] == MazeCode::Floor ? next : place;
+}
+
+Direction cheapestStep(const MazeGrid& cells, Cell place, Costs& costs)
+{
+    return std::ranges::min(directions, {}, [&](Direction way) { return costs[stepped(cells, place, way)]; });
+}
+
+/// The number of steps from the nearest of these places, for every cell that can be reached.
+Costs distancesFrom(MazeGrid unvisited, std::vector<Cell> queue)
+{
+    Costs steps;
+    for (const Cell place : queue)
+        unvisited.set(place, MazeCode::Wall);
+    for (std::size_t done = 0; done < queue.size(); ++done) {
+        const Cell here = queue[done];
+        for (const Direction direction : directions) {
+            if (const Cell next = stepped(unvisited, here, direction); next != here) {
+                unvisited.set(next, MazeCode::Wall);
+                steps[next] = steps[here] + 1;
+                queue.push_back(next);
+            }
+        }
+    }
+    return steps;
+}
+
+/// The letter with which `play` taps this arrow.
+char letterOf(Direction direction)
+{
+    return std::string_view("UDLR").at(direction - Up);
+}
+
+/// One of the shortest ways from the start to an exit.
+std::string wayToExit(const MazeLevel& level)
+{
+    MazeGrid open = level.cells;
+    std::vector<Cell> exits;
+    for (const Cell place : MazeGrid::places()) {
+        if (open[place] == MazeCode::Exit)
+            exits.push_back(place);
+        if (open[place] == MazeCode::Exit || looksLikeFloor(open[place]))
+            open.set(place, MazeCode::Floor);
+    }
+
+    Costs distances = distancesFrom(open, exits);
+    std::string moves;
+    for (Cell place = level.player; distances[place] > 0;) {
+        const Direction way = cheapestStep(open, place, distances);
+        moves += letterOf(way);
+        place = neighbour(place, way);
+    }
+    return moves;
+}
+
 using GuardedLevel = MazeLevels;
 INSTANTIATE_TEST_SUITE_P(Maze, GuardedLevel, testing::Range(1, 10));
 
@@ -71,42 +135,18 @@ TEST_P(GuardedLevel, CanBeCrossedUnseen)
     EXPECT_TRUE(outcome());
 }
 
-constexpr std::array directions{Up, Down, Left, Right};
-
-/// How little a bot wants to be in each cell.
-struct Costs {
-    float& operator[](MazePlace place) { return values[MazeGrid::indexOf(place)]; }
-    std::array<float, MazeGrid::columns * MazeGrid::rows> values{};
-};
-
-MazePlace stepped(const MazeGrid& cells, MazePlace place, Direction direction)
+TEST_P(GuardedLevel, CannotBeRushed)
 {
-    const MazePlace next = place + stepTowards(direction);
-    return cells[next] == MazeCell::Floor ? next : place;
-}
+    MazeLevel level = loadLevel(MAZE_SCHLEICHEN, GetParam());
+    const std::string way = wayToExit(level);
+    start(MAZE_SCHLEICHEN, level);
+    play(way);
+    EXPECT_FALSE(outcome());
 
-Direction cheapestStep(const MazeGrid& cells, MazePlace place, Costs& costs)
-{
-    return std::ranges::min(directions, {}, [&](Direction way) { return costs[stepped(cells, place, way)]; });
-}
-
-/// The number of steps from the nearest of these places, for every cell that can be reached.
-Costs distancesFrom(MazeGrid unvisited, std::vector<MazePlace> queue)
-{
-    Costs steps;
-    for (const MazePlace place : queue)
-        unvisited.set(place, MazeCell::Wall);
-    for (std::size_t done = 0; done < queue.size(); ++done) {
-        const MazePlace here = queue[done];
-        for (const Direction direction : directions) {
-            if (const MazePlace next = stepped(unvisited, here, direction); next != here) {
-                unvisited.set(next, MazeCell::Wall);
-                steps[next] = steps[here] + 1;
-                queue.push_back(next);
-            }
-        }
-    }
-    return steps;
+    level.opponents = sketch({}).opponents;
+    start(MAZE_SCHLEICHEN, level);
+    play(way);
+    EXPECT_TRUE(outcome()) << "without the guards, the same way leads out";
 }
 
 Costs distancesToBoy(const MazeLevel& level)
@@ -120,7 +160,7 @@ Costs risksOfCapture(const MazeLevel& level)
     constexpr int guesses = 10;
     std::array<Costs, 11> risksAhead;
 
-    std::vector<MazePlace> places;
+    std::vector<Cell> places;
     for (const MazeFigure& pursuer : level.opponents) {
         places.push_back(pursuer.place);
         for (int guess = 0; guess < guesses; ++guess) {
@@ -132,7 +172,7 @@ Costs risksOfCapture(const MazeLevel& level)
                 risks[imagined.place] += weight;
                 // They are a little quicker than the player, and now and then gain a step.
                 for (const Direction direction : directions)
-                    risks[imagined.place + stepTowards(direction)] += 0.3f * weight * weight;
+                    risks[neighbour(imagined.place, direction)] += 0.3f * weight * weight;
                 weight *= 0.8f;
             }
         }
@@ -143,8 +183,8 @@ Costs risksOfCapture(const MazeLevel& level)
     for (float& distance : later.values)
         distance *= -0.02f;
     for (auto risks = risksAhead.rbegin(); risks != risksAhead.rend(); later = *risks++) {
-        for (const MazePlace place : MazeGrid::places()) {
-            if (level.cells[place] == MazeCell::Floor)
+        for (const Cell place : MazeGrid::places()) {
+            if (level.cells[place] == MazeCode::Floor)
                 (*risks)[place] += later[stepped(level.cells, place, cheapestStep(level.cells, place, later))];
         }
     }
@@ -160,7 +200,7 @@ protected:
             start(type, loadLevel(type, GetParam()));
             for (const MazeLevel& level = find<MazeScene>()->level(); takesInput();) {
                 Costs costs = weigh(level);
-                play(std::string_view("UDLR").substr(cheapestStep(level.cells, level.player, costs) - Up, 1));
+                play(std::string{letterOf(cheapestStep(level.cells, level.player, costs))});
             }
             if (outcome())
                 return true;

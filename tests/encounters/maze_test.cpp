@@ -26,7 +26,7 @@ TEST_F(Maze, ASceneStartsARandomLevelOrTheOneItAsksForAndHearsBackBeforeTheMazeC
 {
     push(createScene<HouseScene>());
     HouseScene& house = *find<HouseScene>();
-    const auto boxesInLevel = [](int number) { return loadLevel(MAZE_CONTAINER, number).cells.count(MazeCell::Box); };
+    const auto boxesInLevel = [](int number) { return loadLevel(MAZE_CONTAINER, number).cells.count(MazeCode::Box); };
     const auto onResult = [this] { reports += director().sceneCount() == 3; };
 
     script({10});
@@ -158,9 +158,9 @@ TEST_F(Maze, AMissingLevelOrAStartOutsideTheGridEndsByItself)
     }
 
     MazeLevel odd = sketch({"P E"});
-    odd.opponents.fill({{0, 1}, stepTowards(Left)});
+    odd.opponents.fill({{0, 1}, Left});
     odd.opponents[1].place = {28, 21};
-    odd.cells.set({5, 5}, MazeCell{999});
+    odd.cells.set({5, 5}, MazeCode{999});
     start(MAZE_SCHLEICHEN, odd);
     play("R..R");
     EXPECT_TRUE(outcome());
@@ -215,8 +215,8 @@ TEST_P(MazeOnScreen, StandingNextToSomeoneIsNotTouching)
     for (int x = 2; x < MazeGrid::columns; x += 3) {
         MazeLevel level = sketch({});
         level.player = {x, 2 + x * 2 / 3};
-        for (const Direction side : {Up, Down, Left, Right})
-            level.opponents.at(side - Up).place = level.player + stepTowards(side);
+        for (const Direction side : directions)
+            level.opponents.at(side - Up).place = neighbour(level.player, side);
         start(MAZE_FLUCHT, level);
         play("U.");
         EXPECT_TRUE(takesInput()) << "in column " << x;

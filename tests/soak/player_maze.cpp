@@ -7,21 +7,11 @@
 namespace korvash::soak {
 namespace {
 
-using enum MazeCell;
+using enum MazeCode;
 
 constexpr int pushingMovesPerSkill = 15;
 
-Cell asCell(MazePlace place)
-{
-    return {place.x, place.y};
-}
-
-MazePlace asPlace(Cell cell)
-{
-    return {cell.column, cell.row};
-}
-
-bool isOpen(MazeCell code)
+bool isOpen(MazeCode code)
 {
     return looksLikeFloor(code) || code == Spot;
 }
@@ -29,35 +19,35 @@ bool isOpen(MazeCell code)
 /// Stepping on the exit ends the run, so no way leads across it.
 std::vector<Route> walks(const MazeLevel& level)
 {
-    return routesFrom(asCell(level.player), [&](Cell from, Direction direction) {
-        const MazeCell next = level.cells[asPlace(neighbour(from, direction))];
-        return level.cells[asPlace(from)] != Exit && (isOpen(next) || next == Exit);
+    return routesFrom(level.player, [&](Cell from, Direction direction) {
+        const MazeCode next = level.cells[neighbour(from, direction)];
+        return level.cells[from] != Exit && (isOpen(next) || next == Exit);
     });
 }
 
 std::optional<Direction> stepTo(const MazeLevel& level, const auto& isGoal)
 {
-    const auto route = nearest(walks(level), [&](Cell cell) { return isGoal(asPlace(cell)); });
+    const auto route = nearest(walks(level), isGoal);
     return route ? std::optional(route->firstStep) : std::nullopt;
 }
 
 /// The way in which this box is to be pushed next, to bring it onto a spot.
-std::optional<Direction> nextPush(const MazeGrid& cells, MazePlace box)
+std::optional<Direction> nextPush(const MazeGrid& cells, Cell box)
 {
-    const auto pushes = routesFrom(asCell(box), [&](Cell from, Direction direction) {
-        const MazePlace behind = asPlace(from) + -stepTowards(direction);
-        return isOpen(cells[asPlace(from) + stepTowards(direction)]) && (behind == box || isOpen(cells[behind]));
+    const auto pushes = routesFrom(box, [&](Cell from, Direction direction) {
+        const Cell behind = neighbour(from, opposite(direction));
+        return isOpen(cells[neighbour(from, direction)]) && (behind == box || isOpen(cells[behind]));
     });
-    const auto route = nearest(pushes, [&](Cell cell) { return cells[asPlace(cell)] == Spot; });
+    const auto route = nearest(pushes, [&](Cell cell) { return cells[cell] == Spot; });
     return route ? std::optional(route->firstStep) : std::nullopt;
 }
 
 /// Pushes a box on, or walks to the nearest place from which he can.
 std::optional<Direction> workOnBoxes(const MazeLevel& level)
 {
-    const auto pushFrom = [&](MazePlace place) -> std::optional<Direction> {
+    const auto pushFrom = [&](Cell place) -> std::optional<Direction> {
         for (const Direction direction : directions) {
-            const MazePlace box = place + stepTowards(direction);
+            const Cell box = neighbour(place, direction);
             if (level.cells[place] != Exit && level.cells[box] == Box && nextPush(level.cells, box) == direction)
                 return direction;
         }
@@ -65,7 +55,7 @@ std::optional<Direction> workOnBoxes(const MazeLevel& level)
     };
     if (const auto push = pushFrom(level.player))
         return push;
-    return stepTo(level, [&](MazePlace place) { return pushFrom(place).has_value(); });
+    return stepTo(level, [&](Cell place) { return pushFrom(place).has_value(); });
 }
 
 std::optional<Direction> flee(const MazeLevel& level)
@@ -73,8 +63,8 @@ std::optional<Direction> flee(const MazeLevel& level)
     const auto safety = [&](const Route& route) {
         int distance = MazeGrid::columns + MazeGrid::rows;
         for (const MazeFigure& pursuer : level.opponents) {
-            distance = std::min(distance, std::abs(pursuer.place.x - route.goal.column) +
-                                              std::abs(pursuer.place.y - route.goal.row));
+            distance = std::min(distance, std::abs(pursuer.place.column - route.goal.column) +
+                                              std::abs(pursuer.place.row - route.goal.row));
         }
         return distance;
     };
@@ -88,11 +78,11 @@ std::optional<Direction> nextStep(const MazeScene& maze, bool keepsPushing)
     const MazeLevel& level = maze.level();
     switch (maze.type()) {
     case MAZE_FLUCHT: return flee(level);
-    case MAZE_FANGEN: return stepTo(level, [&](MazePlace place) { return place == level.boy.place; });
+    case MAZE_FANGEN: return stepTo(level, [&](Cell place) { return place == level.boy.place; });
     default:
         if (const auto step = keepsPushing ? workOnBoxes(level) : std::nullopt)
             return step;
-        return stepTo(level, [&](MazePlace place) { return level.cells[place] == Exit; });
+        return stepTo(level, [&](Cell place) { return level.cells[place] == Exit; });
     }
 }
 

@@ -1,7 +1,7 @@
 // The shortest ways across a grid, for the city and the mazes alike.
 #pragma once
 
-#include "encounters/grid.h"
+#include "core/city_map.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,8 +9,6 @@
 #include <vector>
 
 namespace korvash::soak {
-
-inline constexpr std::array directions{Up, Down, Left, Right};
 
 struct Route {
     Cell goal;

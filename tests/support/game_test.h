@@ -4,12 +4,18 @@
 #include "core/achievement.h"
 #include "core/game.h"
 #include "core/gamestate.h"
+#include "core/grid.h"
 #include "support/driver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace korvash {
+
+inline void PrintTo(Cell cell, std::ostream* out)
+{
+    *out << cell.column << ',' << cell.row;
+}
 
 using testing::HasSubstr;
 using testing::Not;

@@ -1,5 +1,5 @@
 // What a gang takes on in one building and settles in another must outlast the closing of the game.
-#include "encounters/grid.h"
+#include "core/grid.h"
 #include "support/mazes.h"
 #include "turn/city.h"
 #include "turn/hub_test.h"
@@ -30,7 +30,7 @@ protected:
                 const Cell cell{column, row};
                 if (typeAt(cell) == Blocked || isBuildingCode(typeAt(cell)))
                     continue;
-                for (const Direction direction : {Up, Down, Left, Right}) {
+                for (const Direction direction : directions) {
                     if (typeAt(neighbour(cell, direction)) != code)
                         continue;
                     gang().xpos = column;

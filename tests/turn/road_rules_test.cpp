@@ -23,7 +23,7 @@ Reach reachFrom(Cell origin, bool onFoot)
     seen[origin.row - 1][origin.column - 1] = 1;
     for (std::size_t next = 0; next < reach.cells.size(); ++next) {
         const Cell from = reach.cells[next];
-        for (const Direction direction : {Up, Down, Left, Right}) {
+        for (const Direction direction : directions) {
             const Cell to = neighbour(from, direction);
             if (isBuildingCode(typeAt(to)))
                 reach.buildings.insert(typeAt(to));
