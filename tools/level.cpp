@@ -117,7 +117,7 @@ private:
 
     std::vector<int> starts(const std::string& key, int figures) const
     {
-        const std::vector<int> places = values(key, 2 * static_cast<std::size_t>(figures));
+        std::vector<int> places = values(key, 2 * static_cast<std::size_t>(figures));
         for (std::size_t i = 0; fields.contains(key) && i < places.size(); i += 2) {
             if (!isOpenGround(places[i], places[i + 1])) {
                 throw BakeError(file, "the start {},{} of \"{}\" is not on open ground", places[i], places[i + 1], key);

@@ -13,7 +13,7 @@ int main()
     using namespace korvash;
     try {
         Desktop desktop;
-        Director director(desktop);
+        Director director(desktop); // NOLINT(misc-const-correctness): the game changes it through director()
         GameApplication application;
         application.launch();
         runMainLoop(application, desktop);

@@ -17,7 +17,7 @@ struct Building {
 };
 
 // clang-format off
-constexpr Building buildings[] = {
+constexpr auto buildings = std::to_array<Building>({
     {BuildingKind::CarDealer, "Autohändler", "Car dealer",
      {"Autos kaufen", "Autos klauen", "Autohändler erpressen", ""},
      {"buy cars", "steal cars", "blackmail the car dealer", ""}},
@@ -72,7 +72,7 @@ constexpr Building buildings[] = {
     {BuildingKind::Airport, "Flughafen", "Airport",
      {"Urlaub machen", "Koffer schmuggeln", "", ""},
      {"go on holiday", "smuggle a suitcase", "", ""}},
-};
+});
 // clang-format on
 
 } // namespace

@@ -144,7 +144,7 @@ constexpr int roadTile(int kind, std::size_t row, std::size_t column)
 
 constexpr int sceneryTile(char letter)
 {
-    const auto entry = std::ranges::find(legend, letter, &Scenery::letter);
+    const auto* entry = std::ranges::find(legend, letter, &Scenery::letter);
     return entry == legend.end() ? 0 : entry->tile;
 }
 
@@ -167,8 +167,8 @@ constexpr void layGround(Grids& grids)
 constexpr void raiseBlock(Grids& grids, const Building& building, int firstTile)
 {
     for (int quarter = 0; quarter < tilesPerBlock; ++quarter) {
-        const auto row = static_cast<std::size_t>(building.row - 1 + quarter / 2);
-        const auto column = static_cast<std::size_t>(building.column - 1 + quarter % 2);
+        const int row = building.row - 1 + quarter / 2;
+        const int column = building.column - 1 + quarter % 2;
         if (cityPicture[row][column] == buildingLetter) {
             grids.type[row][column] = building.code;
             grids.tile[row][column] = firstTile + quarter;
@@ -206,7 +206,7 @@ static_assert(std::ranges::all_of(city.tile, [](const auto& row) { return std::r
 
 int valueAt(const MapGrid& grid, Cell cell)
 {
-    return isOnMap(cell) ? grid[static_cast<std::size_t>(cell.row - 1)][static_cast<std::size_t>(cell.column - 1)] : 0;
+    return isOnMap(cell) ? grid[cell.row - 1][cell.column - 1] : 0;
 }
 
 } // namespace

@@ -64,6 +64,9 @@ enum class BuildingKind {
     Airport,
 };
 
+inline constexpr int firstBuildingCode = 100;
+inline constexpr int lastBuildingCode = 270;
+
 constexpr BuildingKind kindOf(int code)
 {
     return static_cast<BuildingKind>(code / 10);

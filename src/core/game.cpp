@@ -89,6 +89,11 @@ void init_all_data()
     init_new_game();
 }
 
+float stepsLeft()
+{
+    return static_cast<float>(fahrzeuge[gang().fahrzeug].reichweite) - schritte;
+}
+
 void useUpSteps()
 {
     schritte = static_cast<float>(fahrzeuge[gang().fahrzeug].reichweite);

@@ -2,6 +2,7 @@
 // Arrays count from 1 and leave place 0 unused. Money is whole euros; durations are months.
 #pragma once
 
+#include "core/city_map.h"
 #include "core/equipment.h"
 #include "engine/geometry.h"
 
@@ -97,6 +98,8 @@ struct bandentyp {
     int deal_bank = 0;      // place of the safe with the big sum
     int deal_schmuggel = 0; // pay for the suitcase that is to be smuggled
 
+    /// Where the car stands.
+    Cell cell() const { return {xpos, ypos}; }
     /// Puts the car where every game begins.
     void returnToStart();
 
@@ -166,6 +169,8 @@ inline bool battleWon()
     return fight_winner == 1;
 }
 
+/// What remains of the vehicle's reach in this turn. A visit may take it below 0.
+float stepsLeft();
 /// Spends the turn's remaining steps, so that the city hands over as soon as the visit ends.
 void useUpSteps();
 

@@ -11,7 +11,7 @@ struct Description {
 };
 
 // clang-format off
-constexpr Description descriptions[] = {
+constexpr auto descriptions = std::to_array<Description>({
     {{"Ein alter Penner, dessen Fahne man schon auf", "100 Meter Entfernung riecht."},
      {"An old tramp whose smell of whisky meets you", "from a distance of at least 100 metres."}},
     {{"Ein intelligent aussehender Bursche, der", "schon ein Dutzend Leute umgelegt haben soll."},
@@ -117,9 +117,9 @@ constexpr Description descriptions[] = {
      {"A firm sailor, who is responsible for loading", "and unloading ships, mostly without a crane."}},
     {{"Ein hochprozentiger Trinker, der pro Tag schon an", "die drei Flaschen leert, den Mittagstisch nicht gezählt."},
      {"A high-proofed drinker who is said to booze", "three bottles a day, not counting lunch."}},
-};
+});
 // clang-format on
-static_assert(std::size(descriptions) == gangsterCount);
+static_assert(descriptions.size() == gangsterCount);
 
 } // namespace
 

@@ -17,12 +17,12 @@ std::string stores()
 
 std::string website()
 {
-    return spr(build::germanWebsite, build::englishWebsite);
+    return spr_string(build::germanWebsite, build::englishWebsite);
 }
 
 std::string privacyPolicy()
 {
-    return spr(build::germanPrivacyPolicy, build::englishPrivacyPolicy);
+    return spr_string(build::germanPrivacyPolicy, build::englishPrivacyPolicy);
 }
 
 std::string supportMail()

@@ -52,7 +52,7 @@ bool isSoundGang(const bandentyp& g)
 {
     const bool rows = within(g.status, 0, highestRank) && within(g.fahrzeug, Vehicle::Feet, vehicleCount) &&
                       within(g.urlaubsz, 1, destinationCount) && within(g.deal_casinoart, 0, 3);
-    const bool position = isOnMap({g.xpos, g.ypos}) && isSide(g.kommt);
+    const bool position = isOnMap(g.cell()) && isSide(g.kommt);
     const bool places = all(
         {g.hotel, g.deport, g.deport_pol, g.erp_ort, g.geschaeft, g.kreditort, g.deal_casino, g.deal_bank}, isPlace);
     const bool money = all({g.geld, g.lgeld, g.lgeld_pol, g.erp_geld, g.kredit, g.kapital, g.deal_schmuggel}, isAmount);

@@ -55,12 +55,12 @@ void str_update(std::string& slot, std::string_view text)
 
 void spr_update(std::string& slot, const char* german, const char* english)
 {
-    slot = spr(german, english);
+    str_update(slot, spr(german, english));
 }
 
 void spr_update_n(std::string& slot, const char* german, const char* english, int n)
 {
-    slot = spr(german, english) + std::to_string(n);
+    str_update(slot, spr_string(german, english) + std::to_string(n));
 }
 
 std::string Text::compose(fmt::string_view german, fmt::string_view english, fmt::format_args values)

@@ -10,9 +10,6 @@
 namespace korvash {
 namespace {
 
-constexpr int firstBuilding = 100;
-constexpr int lastBuilding = 270;
-
 void drawPaper(Node& page)
 {
     const auto lay = [&page](std::shared_ptr<Sprite> layer, Vec2 corner, Size size) {
@@ -46,7 +43,7 @@ void RansomDemand::askForRansomPlace()
 {
     page.clearScreen();
     page.say(40, {{"Wo soll das Lösegeld deponiert werden?", "Where shall the ransom be deposited?"}});
-    const auto map = page.add(MapLayer::createWithScale(1.3f * uiScale(), firstBuilding, lastBuilding, false,
+    const auto map = page.add(MapLayer::createWithScale(1.3f * uiScale(), firstBuildingCode, lastBuildingCode, false,
                                                         {this, &RansomDemand::askForRansomPlaceResult}));
     Utils::setPositionTranslated(*map, {40, 70});
 }

@@ -99,6 +99,7 @@ void Node::collectBusy(std::vector<std::shared_ptr<Node>>& busy)
 void Node::advanceActions(float seconds)
 {
     // An action may start further ones on this node, so the list grows while it is walked.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = actions.size(); index < count; ++index)
         actions[index]->advance(seconds);
     std::erase_if(actions, [](const auto& action) { return action->isOver(); });

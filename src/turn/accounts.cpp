@@ -26,7 +26,7 @@ int confiscateCar(bandentyp& gang)
 {
     const int value = fahrzeuge[gang.fahrzeug].preis;
     gang.fahrzeug = Vehicle::Feet;
-    if (isHighway(typeAt({gang.xpos, gang.ypos})))
+    if (isHighway(typeAt(gang.cell())))
         gang.returnToStart(); // Nobody may walk there.
     return value;
 }

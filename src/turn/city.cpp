@@ -68,7 +68,7 @@ Vec2 City::centredMapPosition() const
 {
     const Size page = Utils::getSafeArea();
     const Size map = mapSize * uiScale();
-    const Rect cell = boxOf(carCell());
+    const Rect cell = boxOf(gang().cell());
     const Vec2 centred = Vec2{page.width / 2, page.height / 2} - Vec2{cell.right(), cell.y} * uiScale();
     return {std::max(std::min(centred.x, mapWindow.x), mapWindow.right() - map.width),
             std::max(std::min(centred.y, mapWindow.y), mapWindow.top() - map.height)};

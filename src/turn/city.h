@@ -26,7 +26,6 @@ private:
     void scrollToCar();
 
     // The car: city_car.cpp
-    static Cell carCell();
     static bool isOnFoot();
     void placecarSprite(bool animate);
     void update(float seconds) override;
@@ -49,6 +48,7 @@ private:
     void miniMapReturn(int tag);
     void mapCallback();
     void mapShowInfo(int code);
+    void mapShowInfoBack();
     void mapExit();
 
     /// How long the car takes from one cell to the next.

@@ -50,11 +50,6 @@ autopositiontyp carPosition(int road, char side)
 
 } // namespace
 
-Cell City::carCell()
-{
-    return {gang().xpos, gang().ypos};
-}
-
 bool City::isOnFoot()
 {
     return gang().fahrzeug == Vehicle::Feet;
@@ -62,7 +57,7 @@ bool City::isOnFoot()
 
 void City::placecarSprite(bool animate)
 {
-    const auto [dx, dy, rot] = carPosition(typeAt(carCell()), gang().kommt);
+    const auto [dx, dy, rot] = carPosition(typeAt(gang().cell()), gang().kommt);
     const float previousAngle = carSprite->rotation;
     const float angle = isOnFoot() ? 0 : autoRotations[rot - North];
 
@@ -71,7 +66,7 @@ void City::placecarSprite(bool animate)
                                    : fmt::format("car{}.png", current_gang));
     carSprite->rotation = angle;
 
-    const Rect cell = boxOf(carCell());
+    const Rect cell = boxOf(gang().cell());
     const Rect box = carSprite->boundingBox();
     const Vec2 place = Vec2{cell.x + box.width / 2, cell.top() - box.height / 2} +
                        Vec2{dx, -dy} * static_cast<float>(gGamestate->mapScale);
@@ -85,7 +80,7 @@ void City::placecarSprite(bool animate)
         carSprite->rotation = previousAngle;
         carSprite->run(rotateTo(moveSeconds, angle));
     }
-    miniMap->updateCarPos(carCell());
+    miniMap->updateCarPos(gang().cell());
 }
 
 void City::update(float)

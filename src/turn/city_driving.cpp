@@ -3,7 +3,6 @@
 #include "buildings/entrance.h"
 #include "core/game.h"
 #include "core/savestate.h"
-#include "core/tables.h"
 #include "engine/director.h"
 #include "engine/platform.h"
 #include "turn/collect_ransom_scene.h"
@@ -26,7 +25,7 @@ void City::arrowCallback(int tag)
     if (!checkMove(direction))
         return;
 
-    const Cell target = neighbour(carCell(), direction);
+    const Cell target = neighbour(gang().cell(), direction);
     gang().xpos = target.column;
     gang().ypos = target.row;
     gang().kommt = entrySide(direction);
@@ -39,7 +38,7 @@ void City::arrowCallback(int tag)
 /// True if the car moves. If not, a building or the police may have opened over the city.
 bool City::checkMove(Direction direction)
 {
-    const Cell target = neighbour(carCell(), direction);
+    const Cell target = neighbour(gang().cell(), direction);
     if (!isOnMap(target))
         return false;
 
@@ -50,7 +49,7 @@ bool City::checkMove(Direction direction)
         return false;
     }
 
-    if (!roadAllows(carCell(), direction, isOnFoot()))
+    if (!roadAllows(gang().cell(), direction, isOnFoot()))
         return false;
     if (roll(movesPerRoadCheck) == 0) {
         visit(createScene<PoliceControlScene>());
@@ -68,7 +67,7 @@ void City::visit(std::shared_ptr<Scene> scene)
 
 void City::decSchritte()
 {
-    schritte += costOfMoveOnto(carCell(), isOnFoot());
+    schritte += costOfMoveOnto(gang().cell(), isOnFoot());
     updateLabels();
     handOverIfOutOfSteps();
 }
@@ -91,7 +90,7 @@ void City::onEnter()
 
 void City::handOverIfOutOfSteps()
 {
-    if (turnOver || schritte < static_cast<float>(fahrzeuge[gang().fahrzeug].reichweite))
+    if (turnOver || stepsLeft() > 0)
         return;
     turnOver = true;
     director().replaceScene(createScene<NextMonthScene>());

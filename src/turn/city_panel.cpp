@@ -80,10 +80,9 @@ Buttons::Item City::createPanelButton(float height, const Text& caption, TargetC
 
 void City::updateLabels()
 {
-    const auto stepsLeft = static_cast<int>(static_cast<float>(fahrzeuge[gang().fahrzeug].reichweite) - schritte);
     nameLabel->setText(gang().name);
     moneyLabel->setText(fmt::format("{} EUR", gang().geld));
-    stepsLabel->setText(Text{"{} Schritte", "{} Steps", stepsLeft}.str());
+    stepsLabel->setText(Text{"{} Schritte", "{} Steps", static_cast<int>(stepsLeft())}.str());
 }
 
 void City::updateMiniMap()
@@ -91,7 +90,7 @@ void City::updateMiniMap()
     if (miniMap)
         miniMap->removeFromParent();
     const int firstCode = 10 * static_cast<int>(miniMapKind);
-    miniMap = add(MiniMapLayer::createWithMinMax(firstCode, firstCode + 8, carCell()));
+    miniMap = add(MiniMapLayer::createWithMinMax(firstCode, firstCode + 8, gang().cell()));
     miniMap->position = onFrame({518, 371});
     miniMap->scale = frameSprite->scale;
 }
@@ -136,8 +135,8 @@ void City::mapCallback()
     mapPicker = add(create<Layer>());
     mapPicker->add(createPanel(mapWindow, {10, 142, 5}));
 
-    const auto map = mapPicker->add(
-        MapLayer::createWithScale(1.3f * uiScale(), 10 * firstKind, 10 * lastKind, false, {this, &City::mapShowInfo}));
+    const auto map = mapPicker->add(MapLayer::createWithScale(1.3f * uiScale(), firstBuildingCode, lastBuildingCode,
+                                                              false, {this, &City::mapShowInfo}));
     Utils::setPositionTranslated(*map, {40, 55});
     map->position.x = mapWindow.centre().x - map->size.width / 2;
 
@@ -161,7 +160,12 @@ void City::mapShowInfo(int code)
                      {"Das kann hier gemacht werden:", "The following actions can be done here:"});
     for (int line = 1; line <= 4; ++line)
         Graph::outtextxy(*infoWindow, 240, 425 + 25.0f * line, helpText[kind][line]);
-    infoWindow->add(Buttons::warte({230, 560}, [this] { infoWindow->removeFromParent(); }));
+    infoWindow->add(Buttons::warte({230, 560}, {this, &City::mapShowInfoBack}));
+}
+
+void City::mapShowInfoBack()
+{
+    infoWindow->removeFromParent();
 }
 
 void City::mapExit()

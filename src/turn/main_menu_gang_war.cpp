@@ -202,7 +202,7 @@ void MainMenuScene::spareCar()
 void MainMenuScene::takeCar()
 {
     // Nobody may be left standing on the highway on foot.
-    if (isHighway(typeAt({loser().xpos, loser().ypos}))) {
+    if (isHighway(typeAt(loser().cell()))) {
         say(135, {{"{} steht mit seinem Wagen zur Zeit", "{}'s car stands in the traffic jam", loser().leader().name},
                   {"im Stau auf der Autobahn. So ist es leider nicht möglich,",
                    "on the motorway at the moment. So it is not possible to"},

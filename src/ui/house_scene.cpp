@@ -147,7 +147,7 @@ void HouseScene::selectMemberCallback(int member)
 {
     dieb = member;
     clearScreen();
-    memberTarget(*this);
+    continueWithTarget(memberTarget);
 }
 
 bool HouseScene::genuggeld(std::int64_t amount, TargetCallback onShortfall)
@@ -168,12 +168,12 @@ bool HouseScene::genuggeld(std::int64_t amount, TargetCallback onShortfall)
 void HouseScene::genuggeldCallback()
 {
     closeWindow();
-    genuggeldTarget(*this);
+    continueWithTarget(genuggeldTarget);
 }
 
 void HouseScene::pause(int milliseconds, TargetCallback next)
 {
-    run(after(static_cast<float>(milliseconds) / 1000, [this, next = std::move(next)] { next(*this); }));
+    run(after(static_cast<float>(milliseconds) / 1000, [this, next = std::move(next)] { continueWithTarget(next); }));
 }
 
 std::shared_ptr<Sprite> HouseScene::loadImage(const std::string& file)
@@ -193,7 +193,7 @@ void HouseScene::showTitle(int number, TargetCallback next)
 {
     const int mode = gGamestate->titleMode;
     if (mode != TitleMode::Always && (mode != TitleMode::FirstVisit || showTitles[number])) {
-        next(*this);
+        continueWithTarget(next);
         return;
     }
     showTitles[number] = true;
