@@ -13,7 +13,7 @@ namespace korvash {
 void NextMonthScene::continue4()
 {
     const auto proclaim = [this](float y, const Text& text) {
-        Utils::centerX(*add(Graph::createCaption(text, {.size = 50})), y);
+        Utils::centerX(*Graph::outtextxyLayer(*this, 0, y, text, {.size = 50}), y);
     };
 
     pageTitle = spr("Nächster Spieler", "Next player is on turn");
