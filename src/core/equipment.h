@@ -5,7 +5,7 @@ namespace korvash {
 
 namespace Weapon {
 enum : int {
-    None, // only in enemy templates that are armed just before their battle
+    None, ///< only in enemy templates that are armed just before their battle
     Hands,
     Knife,
     ThrowingStars,

@@ -18,8 +18,8 @@ enum : int { Never, Always, FirstVisit };
 }
 
 struct Gamestate {
-    double mapScale = 1.0; // of the city's sprites
-    double uiScale = 1.0;  // pixels per design unit
+    double mapScale = 1.0; ///< of the city's sprites
+    double uiScale = 1.0;  ///< pixels per design unit
     std::unique_ptr<Savestate> savestate = std::make_unique<Savestate>();
     bool playSounds = true;
     int language = Language::English;

@@ -15,7 +15,7 @@ struct SavedGame {
     int month = 1;
     int year = 1;
     int pointsToWin = 1;
-    decltype(w_angebot) weaponDealers{}; // 0 in a place that is not known
+    decltype(w_angebot) weaponDealers{}; ///< 0 in a place that is not known
     decltype(a_angebot) carDealers{};
     std::array<bool, gangsterCount + 1> hired{};
     decltype(bande) gangs;

@@ -16,14 +16,14 @@ std::string slotFile(int slot);
 
 class Savestate {
 public:
-    bool introCompleted = false;                 // a game has been set up to the end, so a launch may continue it
-    bool gaveRating = false;                     // the player has accepted the rating prompt
-    int ratingCounter = 0;                       // hub pages on which the prompt was possible
-    int askForRatingCounter = 0;                 // times it was shown
-    std::array<std::string, slotCount + 1> slot; // labels of the save slots, from 1; empty while a slot is unused
-    int leaderBoardPoints = 0;                   // most points of any gang on this device
-    int leaderBoardMoney = 0;                    // most money
-    int leaderBoardKilledEnemies = 0;            // all opponents ever defeated
+    bool introCompleted = false;                 ///< a game has been set up to the end, so a launch may continue it
+    bool gaveRating = false;                     ///< the player has accepted the rating prompt
+    int ratingCounter = 0;                       ///< hub pages on which the prompt was possible
+    int askForRatingCounter = 0;                 ///< times it was shown
+    std::array<std::string, slotCount + 1> slot; ///< labels of the save slots, from 1; empty while a slot is unused
+    int leaderBoardPoints = 0;                   ///< most points of any gang on this device
+    int leaderBoardMoney = 0;                    ///< most money
+    int leaderBoardKilledEnemies = 0;            ///< all opponents ever defeated
 
     // The settings file: the fields above, with gGamestate's sound, language and title mode.
     bool read();

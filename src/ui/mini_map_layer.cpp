@@ -42,7 +42,7 @@ std::shared_ptr<MiniMapLayer> MiniMapLayer::createWithMinMax(int minimum, int ma
 
 std::shared_ptr<MiniMapLayer> MiniMapLayer::createForPlace(int place, Vec2 position)
 {
-    auto map = createWithMinMax(place, place, {gang().xpos, gang().ypos});
+    auto map = createWithMinMax(place, place, gang().cell());
     map->setScale(3 * uiScale());
     Utils::setPositionTranslated(*map, position);
     return map;
