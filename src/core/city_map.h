@@ -15,7 +15,7 @@ constexpr bool isOnMap(Cell cell)
     return cell.column >= 1 && cell.column <= mapColumns && cell.row >= 1 && cell.row <= mapRows;
 }
 
-// The values of mapType below the building codes. Road pieces are named by their open sides.
+/// The values of mapType below the building codes. Road pieces are named by their open sides.
 enum RoadKind : int {
     Blocked = 0,
     CornerTopRight = 1,
@@ -25,10 +25,10 @@ enum RoadKind : int {
     RoadHorizontal = 5,
     RoadVertical = 6,
     Crossroads = 7,
-    JunctionTop = 8,    // left, right and top
-    JunctionBottom = 9, // left, right and bottom
-    JunctionRight = 10, // top, bottom and right
-    JunctionLeft = 11,  // top, bottom and left
+    JunctionTop = 8,    ///< left, right and top
+    JunctionBottom = 9, ///< left, right and bottom
+    JunctionRight = 10, ///< top, bottom and right
+    JunctionLeft = 11,  ///< top, bottom and left
     LaneLeftwards = 12,
     LaneRightwards = 13,
     LaneDownwards = 14,
@@ -36,13 +36,13 @@ enum RoadKind : int {
     HighwayCrossing = 16,
 };
 
-// A lane or a crossing.
+/// A lane or a crossing.
 constexpr bool isHighway(int type)
 {
     return type >= LaneLeftwards && type <= HighwayCrossing;
 }
 
-// A building's code is ten times its kind plus its number among the buildings of that kind.
+/// A building's code is ten times its kind plus its number among the buildings of that kind.
 enum class BuildingKind {
     CarDealer = 10,
     WeaponDealer,
@@ -78,34 +78,34 @@ constexpr int numberOf(int code)
     return code % 10 + 1;
 }
 
-// True only for the codes of buildings that stand on the map.
+/// True only for the codes of buildings that stand on the map.
 bool isBuildingCode(int code);
 
-// Indexed [row][column], both from 0.
+/// Indexed [row][column], both from 0.
 using MapGrid = std::array<std::array<int, mapColumns>, mapRows>;
 
-extern const MapGrid mapType; // a RoadKind or a building code
-extern const MapGrid mapTile; // picture ids: id n shows the frame "tile<n - 1>.png"
+extern const MapGrid mapType; ///< a RoadKind or a building code
+extern const MapGrid mapTile; ///< picture ids: id n shows the frame "tile<n - 1>.png"
 
 // Both give 0 outside the map.
 int typeAt(Cell cell);
 int tileAt(Cell cell);
 
-// A loop that plays over every tile with a certain picture. Lengths are map units.
+/// A loop that plays over every tile with a certain picture. Lengths are map units.
 struct animationtyp {
-    float dx;          // from the tile's left edge to the loop's
-    float dy;          // from the tile's top edge down to the loop's
-    float stripOffset; // the city does not read it
-    int tile;          // the picture id that carries the loop
+    float dx;          ///< from the tile's left edge to the loop's
+    float dy;          ///< from the tile's top edge down to the loop's
+    float stripOffset; ///< the city does not read it
+    int tile;          ///< the picture id that carries the loop
     int frames;
     float width;
     float height;
-    int pingpong;              // 1: forwards and then back
-    std::array<int, 15> delay; // of each frame, in tenths of a second
-    int anim;                  // frame n, from 1, is "anim_<anim>_<n>.png"
+    int pingpong;              ///< 1: forwards and then back
+    std::array<int, 15> delay; ///< of each frame, in tenths of a second
+    int anim;                  ///< frame n, from 1, is "anim_<anim>_<n>.png"
 };
 
-// A tile shows only the first row that names it.
+/// A tile shows only the first row that names it.
 extern const std::array<animationtyp, 17> aniDefinitions;
 
 } // namespace korvash
