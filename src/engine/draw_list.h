@@ -36,6 +36,7 @@ struct Paint {
     std::uint8_t opacity = 255;
     bool flipped = false; ///< mirrored left to right
     bool smooth = false;
+    bool plain = false; ///< the pixels are all white, so a box of the colour will do
 
     bool operator==(const Paint&) const = default;
 };

@@ -39,7 +39,7 @@ void Sprite::setFrame(std::string_view name)
 
 void Sprite::draw(DrawList& list, const Transform& toScreen) const
 {
-    list.add(*image, part, {{}, size}, toScreen, {color, opacity, flipped, smooth});
+    list.add(*image, part, {{}, size}, toScreen, {color, opacity, flipped, smooth, plain});
 }
 
 NineSlice::NineSlice(std::string_view frameName, const Rect& middle)

@@ -20,6 +20,7 @@ public:
 
     bool flipped = false; ///< mirrored left to right, in place
     bool smooth = false;
+    bool plain = false; ///< it shows nothing but white, which is far quicker to fill in than to stretch
 
     /// The part of its picture that the sprite shows, in pixels from the top left; the sprite takes its size.
     void setSource(const Rect& source);

@@ -16,6 +16,21 @@ int nearest(float value)
     return static_cast<int>(std::floor(value + 0.503f));
 }
 
+/// Band by band: SDL converts what it is given into a copy, and one of a whole picture would be the game's peak memory.
+sdl::Texture upload(SDL_Renderer* renderer, const SDL_Surface& picture)
+{
+    constexpr int bandHeight = 64;
+    sdl::Texture texture(
+        SDL_CreateTexture(renderer, picture.format->format, SDL_TEXTUREACCESS_STATIC, picture.w, picture.h));
+    for (int y = 0; texture && y < picture.h; y += bandHeight) {
+        const SDL_Rect band{0, y, picture.w, std::min(bandHeight, picture.h - y)};
+        const char* pixels = static_cast<const char*>(picture.pixels) + std::ptrdiff_t{y} * picture.pitch;
+        if (SDL_UpdateTexture(texture.get(), &band, pixels, picture.pitch) != 0)
+            texture.reset();
+    }
+    return texture;
+}
+
 } // namespace
 
 Viewport::Viewport(Size view, Size output)
@@ -63,8 +78,12 @@ void Canvas::draw(const DrawList& list)
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
     SDL_RenderSetClipRect(renderer.get(), &inside);
-    for (const Quad& quad : list.quads())
-        draw(quad, port);
+    for (const Quad& quad : list.quads()) {
+        if (quad.paint.plain && quad.angle == 0)
+            fill(port.toOutput(quad.target), quad.paint);
+        else
+            draw(quad, port);
+    }
 }
 
 void Canvas::present()
@@ -82,17 +101,27 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom)
                            : loadPicture(directory + image.file);
         texture = {.image = image.weak_from_this(), .zoom = zoom};
         if (surface)
-            texture.pixels.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
+            texture.pixels = upload(renderer.get(), *surface);
         if (!texture.pixels && !image.isText())
             throw sdl::Error("cannot show " + image.file);
     }
     return texture;
 }
 
+void Canvas::fill(const SDL_Rect& box, const Paint& paint)
+{
+    if (SDL_RectEmpty(&box)) // The software renderer would make it a pixel wide.
+        return;
+    SDL_SetRenderDrawBlendMode(renderer.get(), paint.opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer.get(), paint.color.r, paint.color.g, paint.color.b, paint.opacity);
+    SDL_RenderFillRect(renderer.get(), &box);
+}
+
 void Canvas::draw(const Quad& quad, const Viewport& port)
 {
     const bool isText = quad.image->isText();
-    Texture& texture = textureOf(*quad.image, port.zoom * quad.target.height / quad.source.height);
+    const Vec2 scale{quad.target.width / quad.source.width, quad.target.height / quad.source.height};
+    Texture& texture = textureOf(*quad.image, port.zoom * scale.y);
     SDL_Texture* pixels = texture.pixels.get();
     if (!pixels)
         return;
@@ -101,16 +130,16 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
                     nearest(quad.source.height)};
     SDL_Rect target = port.toOutput(quad.target);
     if (isText) {
-        // A text has been rasterised for this very zoom, and is copied pixel for pixel.
+        // A text has been rasterised for this very height. Unless it is squeezed, it is copied pixel for pixel.
         SDL_QueryTexture(pixels, nullptr, nullptr, &source.w, &source.h);
-        target = {target.x, target.y, source.w, source.h};
+        target = {target.x, target.y, nearest(static_cast<float>(source.w) * scale.x / scale.y), source.h};
     }
 
     const Paint& paint = quad.paint;
-    if (texture.smooth != paint.smooth) {
+    if (const bool smooth = isText ? target.w != source.w : paint.smooth; texture.smooth != smooth) {
         SDL_RenderFlush(renderer.get()); // Quads that are still queued would be drawn the new way too.
-        SDL_SetTextureScaleMode(pixels, paint.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        texture.smooth = paint.smooth;
+        SDL_SetTextureScaleMode(pixels, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        texture.smooth = smooth;
     }
     SDL_SetTextureColorMod(pixels, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(pixels, paint.opacity);

@@ -46,6 +46,7 @@ private:
     };
 
     Texture& textureOf(const Image& image, float zoom);
+    void fill(const SDL_Rect& box, const Paint& paint);
     void draw(const Quad& quad, const Viewport& port);
 
     sdl::Renderer renderer;

@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include "engine/files.h"
 #include "engine/platform.h"
 
 #include <algorithm>
@@ -35,6 +36,15 @@ Fonts::~Fonts()
     TTF_Quit();
 }
 
+/// From memory, because the library goes back to the font for every letter of every line.
+SDL_RWops* Fonts::streamOf(const std::string& file)
+{
+    std::string& bytes = files[file];
+    if (bytes.empty())
+        bytes = readFile(directory + file).value_or("");
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 TTF_Font* Fonts::open(const Font& font)
 {
     const std::pair key{font.file, std::max(pointsPerPixel, static_cast<int>(std::lround(font.size * pointsPerPixel)))};
@@ -43,7 +53,7 @@ TTF_Font* Fonts::open(const Font& font)
 
     auto& face = faces[key];
     if (!face) {
-        face.reset(TTF_OpenFontDPI((directory + font.file).c_str(), key.second, dotsPerInch, dotsPerInch));
+        face.reset(TTF_OpenFontDPIRW(streamOf(font.file), SDL_TRUE, key.second, dotsPerInch, dotsPerInch));
         if (!face)
             throw AssetError(font.file);
         // Full hinting would change the letters' widths from size to size, and with them the pages' layout.

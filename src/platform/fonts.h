@@ -24,8 +24,10 @@ public:
 
 private:
     TTF_Font* open(const Font& font);
+    SDL_RWops* streamOf(const std::string& file);
 
     std::string directory;
+    std::map<std::string, std::string> files; ///< their bytes, by name
     std::map<std::pair<std::string, int>, sdl::Handle<TTF_Font, TTF_CloseFont>> faces;
 };
 

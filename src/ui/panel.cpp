@@ -11,6 +11,7 @@ std::shared_ptr<Sprite> createPanel(const Rect& box, Color color, std::uint8_t o
 {
     auto panel = Sprite::fromFrame(plainFrame);
     stretchOver(*panel, box);
+    panel->plain = true;
     panel->color = color;
     panel->opacity = opacity;
     return panel;
