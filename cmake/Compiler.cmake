@@ -2,6 +2,7 @@
 
 option(KORVASH_WERROR "Treat warnings as errors" OFF)
 option(KORVASH_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KORVASH_FUZZ "Build the fuzzer, and let it see which branches the game takes; needs Clang" OFF)
 
 add_library(korvash_warnings INTERFACE)
 target_compile_options(korvash_warnings INTERFACE
@@ -15,6 +16,10 @@ if(KORVASH_SANITIZE)
   target_compile_options(korvash_sanitizers INTERFACE ${sanitizers} -fno-omit-frame-pointer)
   target_compile_definitions(korvash_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(korvash_sanitizers INTERFACE ${sanitizers})
+endif()
+if(KORVASH_FUZZ)
+  target_compile_options(korvash_sanitizers INTERFACE
+    -fsanitize=fuzzer-no-link -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/ignored.txt)
 endif()
 
 # Both only make rebuilding quicker; the game builds without them.
