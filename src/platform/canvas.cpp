@@ -2,8 +2,6 @@
 
 #include "platform/pictures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -14,21 +12,6 @@ int nearest(float value)
 {
     // The small bias decides edges that lie on half a pixel the same way for both neighbours, whatever their rounding.
     return static_cast<int>(std::floor(value + 0.503f));
-}
-
-/// Band by band: SDL converts what it is given into a copy, and one of a whole picture would be the game's peak memory.
-sdl::Texture upload(SDL_Renderer* renderer, const SDL_Surface& picture)
-{
-    constexpr int bandHeight = 64;
-    sdl::Texture texture(
-        SDL_CreateTexture(renderer, picture.format->format, SDL_TEXTUREACCESS_STATIC, picture.w, picture.h));
-    for (int y = 0; texture && y < picture.h; y += bandHeight) {
-        const SDL_Rect band{0, y, picture.w, std::min(bandHeight, picture.h - y)};
-        const char* pixels = static_cast<const char*>(picture.pixels) + std::ptrdiff_t{y} * picture.pitch;
-        if (SDL_UpdateTexture(texture.get(), &band, pixels, picture.pitch) != 0)
-            texture.reset();
-    }
-    return texture;
 }
 
 } // namespace
@@ -93,17 +76,14 @@ void Canvas::present()
 
 Canvas::Texture& Canvas::textureOf(const Image& image, float zoom)
 {
-    auto [entry, isNew] = textures.try_emplace(image.id);
-    Texture& texture = entry->second;
-    if (isNew || (image.isText() && texture.zoom != zoom)) {
-        const sdl::Surface surface =
-            image.isText() ? typesetter.render(image.text, {image.font.file, image.font.size * zoom}, widestText)
-                           : loadPicture(directory + image.file);
+    Texture& texture = textures[image.id];
+    if (image.isText() && texture.zoom != zoom) {
+        const sdl::Surface line = typesetter.render(image.text, {image.font.file, image.font.size * zoom}, widestText);
         texture = {.image = image.weak_from_this(), .zoom = zoom};
-        if (surface)
-            texture.pixels = upload(renderer.get(), *surface);
-        if (!texture.pixels && !image.isText())
-            throw sdl::Error("cannot show " + image.file);
+        if (line)
+            texture.pixels.reset(SDL_CreateTextureFromSurface(renderer.get(), line.get()));
+    } else if (!image.isText() && !texture.pixels) {
+        texture = {.image = image.weak_from_this(), .pixels = loadTexture(renderer.get(), directory + image.file)};
     }
     return texture;
 }
@@ -150,11 +130,7 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
 
 bool Canvas::save(const std::string& path)
 {
-    const SDL_Rect inside = viewport().toOutput({{}, view});
-    const sdl::Surface copy(SDL_CreateRGBSurfaceWithFormat(0, inside.w, inside.h, 24, SDL_PIXELFORMAT_RGB24));
-    return copy &&
-           SDL_RenderReadPixels(renderer.get(), &inside, SDL_PIXELFORMAT_RGB24, copy->pixels, copy->pitch) == 0 &&
-           IMG_SavePNG(copy.get(), path.c_str()) == 0;
+    return savePicture(renderer.get(), viewport().toOutput({{}, view}), path);
 }
 
 } // namespace korvash

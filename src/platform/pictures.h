@@ -1,4 +1,4 @@
-// The picture files among the assets.
+// The picture files: the PNGs among the assets, and screenshots.
 #pragma once
 
 #include "engine/geometry.h"
@@ -8,10 +8,14 @@
 
 namespace korvash {
 
-// Both throw AssetError.
+// These three throw AssetError.
 
-/// Read from the PNG file's header, without decoding it.
+/// Read from the file's header, without decoding it.
 Size measurePicture(const std::string& path);
 sdl::Surface loadPicture(const std::string& path);
+sdl::Texture loadTexture(SDL_Renderer* renderer, const std::string& path);
+
+/// Writes a part of what the renderer has drawn.
+bool savePicture(SDL_Renderer* renderer, const SDL_Rect& area, const std::string& path);
 
 } // namespace korvash

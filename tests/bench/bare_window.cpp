@@ -1,8 +1,6 @@
 // The yardstick: the least that an SDL program does to show a picture in a window of the game's size.
 
-#include "platform/sdl.h"
-
-#include <SDL_image.h>
+#include "platform/pictures.h"
 
 #include <cstdlib>
 
@@ -14,9 +12,7 @@ int main(int argc, char** argv)
 
     const sdl::Window window(SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1136, 640, 0));
     const sdl::Renderer renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    const sdl::Texture picture(IMG_LoadTexture(renderer.get(), argv[1]));
-    if (!picture)
-        return EXIT_FAILURE;
+    const sdl::Texture picture = loadTexture(renderer.get(), argv[1]);
 
     SDL_Event event;
     do {

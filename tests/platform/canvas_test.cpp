@@ -18,7 +18,7 @@ protected:
         for (int y = 0; y < picture->h; ++y) {
             const auto* row = static_cast<const Uint8*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch;
             for (SDL_Rect pixel{0, y, 1, 1}; pixel.x < picture->w; ++pixel.x, row += picture->format->BytesPerPixel) {
-                if (*row != 0)
+                if (row[0] + row[1] + row[2] != 0)
                     SDL_UnionRect(&inked, &pixel, &inked);
             }
         }
@@ -48,6 +48,15 @@ TEST_F(Drawing, AFilledPanelCoversThePixelsThatItsStretchedFrameWould)
         panel->plain = false;
         EXPECT_EQ(filled, inkedSize());
         panel->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, ADamagedPictureIsReportedWhereverItBreaksOff)
+{
+    const std::string whole = readFile(assetPath("icon.png")).value();
+    for (const std::size_t length : {std::size_t{0}, std::size_t{20}, whole.size() / 2}) {
+        ASSERT_TRUE(replaceFile(writablePath("cut.png"), whole.substr(0, length)));
+        EXPECT_THROW(loadPicture(writablePath("cut.png")), AssetError) << length;
     }
 }
 
