@@ -4,7 +4,6 @@
 #include "core/gamestate.h"
 #include "core/host_bridge.h"
 #include "engine/director.h"
-#include "engine/platform.h"
 #include "ui/utils.h"
 
 namespace korvash {
@@ -56,8 +55,7 @@ void BattleScene::resultScreen(int winner)
     if (const int killed = listLosses(gang2, 320); killed > 0)
         gGamestate->savestate->incLeaderBoardKilledEnemies(killed);
 
-    const float middle = (platform().visibleSize().width - Utils::xoffset()) / 2 / uiScale();
-    add(Buttons::warte({middle - 70, 590 - Utils::yoffsetScaled()}, once({this, &BattleScene::backCallback})));
+    offerCentredContinue(590 - Utils::yoffsetScaled(), {this, &BattleScene::backCallback});
 }
 
 /// A column of the gang's fallen under its name. Returns how many they are.

@@ -173,7 +173,7 @@ void Blackmail::victimIsSomeoneElse()
     const Text mixUp =
         kindOf(meant) == kindOf(haus)
             ? Text{"Du hattest ihn nämlich mit dem {} Nr. {}", "You have taken him for the {} No. {}.",
-                   opfername(meant), meant % 10 + 1}
+                   opfername(meant), numberOf(meant)}
             : Text{"Du hattest ihn nämlich mit dem {}", "You have taken him for the {}.", opfername(meant)};
     page.say(90,
              {{"Der {} lacht nur und sagt: \"Das ist ja alles", "The {} only laughs and says: \"That's all", victim},

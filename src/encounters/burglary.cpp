@@ -24,7 +24,7 @@ private:
     void meetVillaPeople();
     void meetStorePeople();
     void meetRivals();
-    void tell(std::initializer_list<Text> lines) { Graph::outlines(page, {50, 40}, lines); }
+    void tell(std::initializer_list<Text> lines) { page.say({50, 40}, lines); }
     void offerFight(float y, const gegnertyp& team);
     void elektrogeraete_stehlen_battleResult();
     void loseFight();

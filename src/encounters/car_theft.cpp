@@ -82,9 +82,8 @@ void CarTheft::listCars()
     verbrechen = haus;
     offeredCars = theftAtDealer ? rollParkedCars(Vehicle::LittleBear, 9) : rollParkedCars(Vehicle::WindyGt, 3);
 
-    Graph::outlines(page, {50, 50},
-                    {{"Auf dem Parkplatz erblickst du mehrere Wagen.", "In the car park you see several cars."},
-                     {"Welchen willst du knacken?", "Into which one do you want to break?"}});
+    page.say({50, 50}, {{"Auf dem Parkplatz erblickst du mehrere Wagen.", "In the car park you see several cars."},
+                        {"Welchen willst du knacken?", "Into which one do you want to break?"}});
     int row = 1;
     for (const int parked : offeredCars)
         page.offer(Buttons::lbutton(row++, corner, width, describeCar(parked), {this, &CarTheft::stealCarCallback}));
@@ -157,32 +156,29 @@ void CarTheft::meetVillaPeople()
 
     switch (roll(3)) {
     case 0:
-        Graph::outlines(
-            page, corner,
-            {{"Du hattest gerade die Tür aufgebrochen, da tippt", "Just as you have broken open the door, somebody"},
-             {"dir von hinten jemand auf die Schulter.", "taps on your shoulder from behind."},
-             {"Der Gärtner steht vor dir und wartet nur", "The gardener stand behind you and waits"},
-             {"darauf, dich mit seiner Schrotflinte zu", "to sieve you with his shotgun..."},
-             {"durchsieben...", " "}});
+        page.say(corner, {{"Du hattest gerade die Tür aufgebrochen, da tippt",
+                           "Just as you have broken open the door, somebody"},
+                          {"dir von hinten jemand auf die Schulter.", "taps on your shoulder from behind."},
+                          {"Der Gärtner steht vor dir und wartet nur", "The gardener stand behind you and waits"},
+                          {"darauf, dich mit seiner Schrotflinte zu", "to sieve you with his shotgun..."},
+                          {"durchsieben...", " "}});
         return offerFight(150, villagegner[AtVilla::Gardener]);
     case 1:
-        Graph::outlines(
-            page, corner,
-            {{"Die in dieser Villa residierende Familie", "The family who lives in this villa is"},
-             {"ist so reich, dass sie sich einen eigenen", "so rich that they can afford an own "},
-             {"Sicherheitsdienst leisten kann.", "security service."},
-             {"Du hast den Wagen noch nicht einmal berührt,", "You have not even touched the car as"},
-             {"da stürmen auch schon ein paar schwerbewaffnete", "several heavily-armed guys come around a"},
-             {"Leibwächter auf dich zu...", "corner...."}});
+        page.say(corner,
+                 {{"Die in dieser Villa residierende Familie", "The family who lives in this villa is"},
+                  {"ist so reich, dass sie sich einen eigenen", "so rich that they can afford an own "},
+                  {"Sicherheitsdienst leisten kann.", "security service."},
+                  {"Du hast den Wagen noch nicht einmal berührt,", "You have not even touched the car as"},
+                  {"da stürmen auch schon ein paar schwerbewaffnete", "several heavily-armed guys come around a"},
+                  {"Leibwächter auf dich zu...", "corner...."}});
         return offerFight(170, villagegner[AtVilla::Security]);
     default:
-        Graph::outlines(
-            page, corner,
-            {{"Du hast die Familie unterschätzt. Sie sind", "You have underestimated the family. They all"},
-             {"alle komplette Waffennarren und warten nur", "are fanatic weapon fans and only wait for"},
-             {"darauf, endlich mal eine Anwendung für ihr", "new victims for their hobby."},
-             {"Hobby zu bekommen. Da kommst du Ihnen gerade", "Now they are very pleased about the nightly"},
-             {"recht...", "visitor..."}});
+        page.say(corner,
+                 {{"Du hast die Familie unterschätzt. Sie sind", "You have underestimated the family. They all"},
+                  {"alle komplette Waffennarren und warten nur", "are fanatic weapon fans and only wait for"},
+                  {"darauf, endlich mal eine Anwendung für ihr", "new victims for their hobby."},
+                  {"Hobby zu bekommen. Da kommst du Ihnen gerade", "Now they are very pleased about the nightly"},
+                  {"recht...", "visitor..."}});
         return offerFight(150, villagegner[AtVilla::Family]);
     }
 }

@@ -25,7 +25,7 @@ private:
     void entfuehrenContinue();
     void meetPlaygroundPeople(int which);
     void meetVillaPeople(int which);
-    void tell(std::initializer_list<Text> lines) { Graph::outlines(page, {50, 90}, lines); }
+    void tell(std::initializer_list<Text> lines) { page.say({50, 90}, lines); }
     void offerFight(float y, const gegnertyp& team);
     void entfuehrenBattleResult();
     void carryOffChild(float y);

@@ -57,23 +57,24 @@ void Pickpocketing::taschendiebstahlContinue()
     if (!thiefIsCaught(pickpocketDifficulty))
         return takeLoot();
 
-    Graph::outlines(page, resultCorner,
-                    {{"nichts, denn {} wird erwischt.", "nothing, because {} is caught.", gang().mitglied[dieb].name}});
+    page.say(resultCorner,
+             {{"nichts, denn {} wird erwischt.", "nothing, because {} is caught.", gang().mitglied[dieb].name}});
     page.offerContinue(120, {this, &Pickpocketing::taschendiebstahlCaught});
 }
 
 void Pickpocketing::takeLoot()
 {
+    constexpr int kindsOfLoot = std::size(beute) - 1;
     constexpr int trifle = 1; // too paltry to earn a point
 
     completeAchievementFor(kindOf(haus));
-    const int row = 1 + roll(11);
+    const int row = 1 + roll(kindsOfLoot);
     earnMoney(beute[row].wert);
     if (row != trifle)
         earnPoints(1);
 
-    Graph::outlines(page, resultCorner,
-                    {{"{} im Werte von {} EUR.", "{} with a value of {} EUR.", beute[row].name, beute[row].wert}});
+    page.say(resultCorner,
+             {{"{} im Werte von {} EUR.", "{} with a value of {} EUR.", beute[row].name, beute[row].wert}});
     page.offerLeave(120);
 }
 

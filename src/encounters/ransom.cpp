@@ -1,5 +1,6 @@
 #include "encounters/ransom.h"
 
+#include "core/city_map.h"
 #include "core/game.h"
 #include "core/host_bridge.h"
 #include "core/tables.h"
@@ -93,7 +94,7 @@ void RansomDemand::showLetter(int sum)
     }
     write(80, 220, {"deponieren Sie {} EUR in kleinen", "{} EUR in litte bills in", sum});
     write(80, 260, {"Scheinen im Müllcontainer an folgendem Ort:", "the rubbish container at the following place:"});
-    write(80, 300, {"{} Nr. {}.", "{} No. {}.", hausnamen[place / 10], place % 10 + 1});
+    write(80, 300, {"{} Nr. {}.", "{} No. {}.", hausnamen[static_cast<int>(kindOf(place))], numberOf(place)});
     write(90, 340, {"Und versuchen Sie keine Tricks, sonst....", "And don't try any tricks or...."});
     write(200, 400, {"Die Entführer.", "The kidnappers."});
     page.offerLeave(500);
