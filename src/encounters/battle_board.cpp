@@ -67,8 +67,9 @@ void BattleScene::placeFigures(int side)
 /// The cell's top left corner, in design units. The board is centred on the whole screen, as its picture is.
 Vec2 BattleScene::cornerOf(Cell cell)
 {
+    constexpr int middleColumn = boardColumns / 2;
     const float middle = (platform().visibleSize().width / 2 - Utils::xoffset()) / uiScale();
-    return {middle + boardCell.width * (cell.column - boardColumns / 2), boardCell.height * cell.row};
+    return {middle + boardCell.width * (cell.column - middleColumn), boardCell.height * cell.row};
 }
 
 /// Where a figure on this cell stands, in pixels.

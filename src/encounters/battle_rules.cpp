@@ -5,11 +5,13 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 namespace korvash {
 namespace {
 
 /// The first gang's start cells, by its size and then in member order.
-constexpr Cell kampfposi[maxMembers][maxMembers]{
+const std::array<std::vector<Cell>, maxMembers> kampfposi{{
     {{4, 4}},
     {{4, 5}, {4, 3}},
     {{3, 4}, {4, 5}, {4, 3}},
@@ -20,7 +22,7 @@ constexpr Cell kampfposi[maxMembers][maxMembers]{
     {{5, 4}, {3, 4}, {3, 6}, {4, 5}, {2, 5}, {4, 3}, {2, 3}, {3, 2}},
     {{5, 4}, {3, 4}, {3, 6}, {4, 5}, {2, 5}, {4, 3}, {2, 3}, {5, 2}, {3, 2}},
     {{5, 4}, {3, 4}, {5, 6}, {3, 6}, {4, 5}, {2, 5}, {4, 3}, {2, 3}, {5, 2}, {3, 2}},
-};
+}};
 
 /// The first gang's figure for each weapon. The second gang's pictures are numbered the other way round.
 constexpr std::array<int, weaponCount + 1> kpos{0, 1, 2, 3, 6, 7, 8, 9, 5, 4};
