@@ -15,7 +15,9 @@
 namespace korvash {
 namespace {
 
-constexpr int longestHoliday = 99;
+constexpr int nearestDestination = 1;
+constexpr int longestHoliday = 99; // months
+constexpr int energyBonus = 5;     // a month of rest is worth this much anywhere
 
 /// Rows of urlaubsziel. There is always at least one.
 std::vector<int> todaysFlights()
@@ -26,7 +28,7 @@ std::vector<int> todaysFlights()
             flights.push_back(destination);
     }
     if (flights.empty())
-        flights.push_back(1);
+        flights.push_back(nearestDestination);
     return flights;
 }
 
@@ -41,7 +43,7 @@ void recuperate(spielertyp& member, int destination, int months)
     const auto improve = [=](int& value, int bonus) {
         value = std::min(value + months * (destination / 3 + roll(destination) + bonus), maxAttribute);
     };
-    improve(member.e, 5);
+    improve(member.e, energyBonus);
     improve(member.i, 0);
     improve(member.b, 0);
     improve(member.k, 0);
@@ -85,7 +87,7 @@ void AirportScene::selectDestination(int destination)
 {
     holidayDestination = destination;
     clearScreen();
-    askNumber(40, {"Für wie viele Monate möchtest du fliegen?", "For how many months do you want to fly?"}, 0,
+    askNumber(50, {"Für wie viele Monate möchtest du fliegen?", "For how many months do you want to fly?"}, 0,
               longestHoliday, {this, &AirportScene::monthCountResult});
 }
 
@@ -100,12 +102,13 @@ void AirportScene::monthCountResult(int months)
     say(70, {{"Der Urlaub in {} kostet für {} Person{}", "The holidays in {} cost for {} person{}",
               urlaubsziel[holidayDestination], people, oneormore(people, "", spr("en", "s"))},
              {"und {}{} genau {} EUR.", "and {}{} exactly {} EUR.", months, monat_sop(months), holidayPrice}});
-    askYesNo(120, {"Willst du trotzdem fliegen?", "Do you want to fly anyway?"}, {this, &AirportScene::passCustoms},
-             leave());
+    askYesNo(120, {"Willst du trotzdem fliegen?", "Do you want to fly anyway?"}, {this, &AirportScene::reallyFlyYesNo});
 }
 
-void AirportScene::passCustoms()
+void AirportScene::reallyFlyYesNo(int answer)
 {
+    if (answer == No)
+        return backToCity();
     if (!genuggeld(holidayPrice))
         return;
     if (roll(2) == 1)
@@ -179,7 +182,7 @@ void AirportScene::mazeResult()
         say(40,
             {{"Ein Wächter hat dich gesehen. Er ruft sofort die", "A guard has seen you. Immediately he calls for "},
              {"anderen herbei und sie stürzen sich auf dich.", "the others and they fall upon you."}});
-        callGuards(Arsenal::Heavy, 4);
+        callGuards(Arsenal::Heavy, guardsOnPatrol);
         offerBattle(90, {this, &AirportScene::battle2ResultCallback});
         return;
     }

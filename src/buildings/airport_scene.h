@@ -15,7 +15,7 @@ private:
     void listFlights();
     void selectDestination(int destination);
     void monthCountResult(int months);
-    void passCustoms();
+    void reallyFlyYesNo(int answer);
     void battleResultCallback();
     void wishNiceHoliday(float y);
     void flySuccess();

@@ -32,6 +32,7 @@ constexpr std::array<Game, Roulette + 1> games{{
 
 constexpr int lowestStake = 500;
 constexpr int winWorthAPoint = 10000;
+constexpr int dealMonths = 2; // the rest of this one and all of the next
 constexpr Color winningGreen{0, 255, 0};
 
 bool isRigged(int game)
@@ -150,7 +151,7 @@ void CasinoScene::erpressenFollowingCallback()
 {
     verbrechen = 0; // He tells nobody, so the gang can come straight back to play.
     const int game = BlackJack + roll(3);
-    setDeal(haus, game, 2); // The rest of this month and all of the next.
+    setDeal(haus, game, dealMonths);
     say(130, {{"\"Ich werde meinen Angestellten sagen, dass sie dich",
                "\"I will order my staff to let you win the next time"},
               {"das nächste Mal beim {} gewinnen lassen sollen.", "you play {}.", games[game].name()},

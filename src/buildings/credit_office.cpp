@@ -14,6 +14,8 @@ namespace {
 
 constexpr int highestCapital = 50000;
 
+enum CapitalRow { Raise = 1, Lower };
+
 /// The player who owns the office, or 0. A deleted player's record may still name it, but he owns nothing.
 int ownerOf(int office)
 {
@@ -63,11 +65,13 @@ void CreditScene::askUnnamedOwner()
     say(40,
         {{"Der Besitzer fordert {} EUR für sein Geschäft.", "The owner demands {} EUR for his store.", storePrice}});
     askYesNo(60, {"Willst du es immer noch kaufen?", "Do you want to buy it anyway?"},
-             {this, &CreditScene::buyFromUnnamedOwner}, leave());
+             {this, &CreditScene::buyBusinessYesNo});
 }
 
-void CreditScene::buyFromUnnamedOwner()
+void CreditScene::buyBusinessYesNo(int answer)
 {
+    if (answer == No)
+        return backToCity();
     if (!genuggeld(storePrice))
         return;
     payMoney(storePrice);
@@ -79,11 +83,14 @@ void CreditScene::askOwningPlayer()
     askYesNo(40,
              {"{}, willst du dein Geschäft verkaufen?", "{}, do you want to sell your store?",
               bande[sellerGang].leader().name},
-             {this, &CreditScene::askForPrice}, leave());
+             {this, &CreditScene::sellBusinessYesNoOwner});
 }
 
-void CreditScene::askForPrice()
+void CreditScene::sellBusinessYesNoOwner(int answer)
 {
+    if (answer == No)
+        return backToCity();
+
     const int most = gang().geld;
     askNumber(130, {"Wieviel Geld willst du nehmen (0-{})?", "How much money do you want to demand (0-{})?", most}, 0,
               most, {this, &CreditScene::sellBusinessAmount});
@@ -93,11 +100,14 @@ void CreditScene::sellBusinessAmount(int price)
 {
     storePrice = price;
     askYesNo(160, {"{}, willst du den Laden immer noch kaufen?", "{}, still buy the shop?", gang().leader().name},
-             {this, &CreditScene::buyFromOwningPlayer}, leave());
+             {this, &CreditScene::sellBusinessYesNoBuyer});
 }
 
-void CreditScene::buyFromOwningPlayer()
+void CreditScene::sellBusinessYesNoBuyer(int answer)
 {
+    if (answer == No)
+        return backToCity();
+
     bandentyp& seller = bande[sellerGang];
     payMoney(storePrice);
     addCapped(seller.geld, std::int64_t{storePrice} + seller.kapital);
@@ -136,24 +146,30 @@ void CreditScene::changeCapital()
 void CreditScene::kapitalPM(float y)
 {
     capitalY = y;
+    capitalUp = true;
     if (gang().kapital == 0)
-        return kapitalPMAskforAmount(/*raise=*/true);
+        return kapitalPMAskforAmount();
 
     say(y, {{"Was willst du mit dem Kapital tun?", "What do you want to do with the capital?"}});
-    for (int row = 1; const bool raise : {true, false}) {
-        offer(Buttons::lbutton(row++, {60, y + 30}, 150, capitalVerb(raise),
-                               once([this, raise] { kapitalPMAskforAmount(raise); })));
+    for (const int row : {Raise, Lower}) {
+        offer(Buttons::lbutton(row, {60, y + 30}, 150, capitalVerb(row == Raise),
+                               once({this, &CreditScene::kapitalPMselectCallback})));
     }
     capitalY += 130;
 }
 
-void CreditScene::kapitalPMAskforAmount(bool raise)
+void CreditScene::kapitalPMselectCallback(int row)
 {
-    capitalUp = raise;
-    const int most = raise ? std::clamp(highestCapital - gang().kapital, 0, gang().geld) : gang().kapital;
+    capitalUp = row == Raise;
+    kapitalPMAskforAmount();
+}
+
+void CreditScene::kapitalPMAskforAmount()
+{
+    const int most = capitalUp ? std::clamp(highestCapital - gang().kapital, 0, gang().geld) : gang().kapital;
     askNumber(capitalY,
               {"Um welchen Betrag willst du das Kapital {} (0-{})?",
-               "For which amount do you want to {} the capital (0-{})?", capitalVerb(raise).str(), most},
+               "For which amount do you want to {} the capital (0-{})?", capitalVerb(capitalUp).str(), most},
               0, most, {this, &CreditScene::kapitalPMamountCallback});
 }
 

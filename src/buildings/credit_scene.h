@@ -23,11 +23,11 @@ private:
     // The owner's side: credit_office.cpp
     void buyOffice();
     void askUnnamedOwner();
-    void buyFromUnnamedOwner();
+    void buyBusinessYesNo(int answer);
     void askOwningPlayer();
-    void askForPrice();
+    void sellBusinessYesNoOwner(int answer);
     void sellBusinessAmount(int price);
-    void buyFromOwningPlayer();
+    void sellBusinessYesNoBuyer(int answer);
     void takeOverOffice(float y);
 
     /// For a row that only the office's owner may choose.
@@ -35,7 +35,8 @@ private:
 
     void changeCapital();
     void kapitalPM(float y);
-    void kapitalPMAskforAmount(bool raise);
+    void kapitalPMselectCallback(int row);
+    void kapitalPMAskforAmount();
     void kapitalPMamountCallback(int amount);
 
     void collectDebts();

@@ -50,7 +50,7 @@ void DepartmentStoreScene::mazeResult()
     if (!maze_success) {
         say(40, {{"Ein Wächter hat dich gesehen. Er ruft sofort die", "A guard has seen you. Immediately he calls for"},
                  {"anderen herbei und sie stürzen sich auf dich....", "the others and they begin to approach...."}});
-        callGuards(Arsenal::Heavy, 4);
+        callGuards(Arsenal::Heavy, guardsOnPatrol);
         offerBattle(90, {this, &DepartmentStoreScene::battleResultCallback});
         return;
     }

@@ -105,13 +105,13 @@ void ShopScene::demandProtectionMoney()
     }
 
     switch (roll(3)) {
-    case 0: return keeperPays();
+    case 0: return keeperGivesIn();
     case 1: return keeperCallsJack();
     default: return keeperCallsToughs();
     }
 }
 
-void ShopScene::keeperPays()
+void ShopScene::keeperGivesIn()
 {
     say(40,
         {{"Der Typ zittert vor Angst und bezahlt wie verlangt", "The chap quakes with fear and pays the required"}});

@@ -16,7 +16,7 @@ private:
     void tell(TillEvent event) override;
 
     void demandProtectionMoney();
-    void keeperPays();
+    void keeperGivesIn();
     void keeperCallsJack();
     void keeperCallsToughs();
     void battle2ResultCallback();

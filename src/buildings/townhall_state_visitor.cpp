@@ -13,7 +13,7 @@ constexpr int highestRansom = 20000;
 
 void callBodyguards()
 {
-    callGuards(Arsenal::Heavy, 4);
+    callGuards(Arsenal::Heavy, guardsOnPatrol);
     spr_update(gegnerbande.name, "Leibwaechter", "Bodyguards");
     for (int number = 1; spielertyp & guard : gegnerbande.members())
         spr_update_n(guard.name, "Leibwächter", "Bodyguard", number++);

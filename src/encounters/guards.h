@@ -13,6 +13,7 @@ enum class Arsenal {
 };
 
 inline constexpr int allGuards = 5;
+inline constexpr int guardsOnPatrol = 4; ///< those whom a gang has to sneak past
 
 /// The first `count` men of `bankwaechter`.
 void callGuards(Arsenal arsenal, int count = allGuards);

@@ -56,8 +56,8 @@ void RansomDemand::askForRansomPlaceResult(int building)
     const Text question = hostage == Hostage::Child
                               ? Text{"willst du verlangen (1-{})?", "do you want do demand (1-{})?", maximum}
                               : Text{"willst du verlangen (1-{})?", "do you want to demand (1-{})?", maximum};
-    const float width = page.say(40, {{"Wieviel Lösegeld", "How much ransom"}, question})->size.width / uiScale();
-    page.showKeypad({width + 60, 40}, 1, maximum, {this, &RansomDemand::askForRansomAmount});
+    page.say(40, {{"Wieviel Lösegeld", "How much ransom"}});
+    page.askNumber(60, question, 1, maximum, {this, &RansomDemand::askForRansomAmount});
 }
 
 void RansomDemand::askForRansomAmount(int sum)
