@@ -94,6 +94,9 @@ TEST_F(Townhall, AKidnappingNeedsAnEmptyRoomAndAVisitor)
     expectRefusal("no hotel room");
     gang().hotel = 130;
     expectRefusal("no important politician", {1});
+    gang().kind = 1;
+    expectRefusal("still have a child");
+    gang().kind = 0;
     gang().deport = 141;
     expectRefusal("still have a child");
     gang().deport_pol = 142;
