@@ -11,6 +11,7 @@ namespace {
 enum Choice : int { Walk = 1, UseWeapon = 2 };
 
 constexpr float buttonSize = 70;
+constexpr float panelTop = 526;
 
 /// From the middle of a figure to the middle of a button that touches it on this side, in design units.
 Vec2 besideFigure(Direction direction)
@@ -91,8 +92,11 @@ void BattleScene::offerAroundActor(int tag, const char* frame, Vec2 offset, Targ
     // There is no room above the top row. A button that belongs there lies on the figure and lets it show through.
     const bool coversFigure = corner.y < -buttonSize / 2;
     corner.y = std::max(corner.y, 0.0f);
-    actionMenu->add(
-        Buttons::sbutton(tag, corner, {buttonSize, buttonSize}, frame, std::move(onTap), coversFigure ? 150 : 255));
+
+    // One below the bottom row shrinks, to stay clear of the panel's names and its button.
+    const float side = std::min(buttonSize, panelTop - corner.y);
+    corner.x += (buttonSize - side) / 2;
+    actionMenu->add(Buttons::sbutton(tag, corner, {side, side}, frame, std::move(onTap), coversFigure ? 150 : 255));
 }
 
 void BattleScene::directionCallback(int direction)

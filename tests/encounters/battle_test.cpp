@@ -452,6 +452,12 @@ TEST_P(BattleOnScreen, AlongTheEdgesEveryButtonCanBeTappedAndNoWalkLeavesTheBoar
         EXPECT_EQ(std::ssize(buttons()), 1 + 2);
         tapPicture(choice);
         EXPECT_EQ(std::ssize(buttons()), 1 + arrows);
+        for (const MenuItem* button : buttons()) {
+            const Rect box = boxOnScreen(*button);
+            EXPECT_LE(box.top(), machine.screen.size.height + 0.01f);
+            for (const Label* label : findAll<Label>())
+                EXPECT_TRUE(label->isWithin(*button) || !box.intersects(boxOnScreen(*label))) << label->text();
+        }
         loseBattle(*this);
     };
     for (bandentyp* team : {&ours(), &theirs()}) {

@@ -3,6 +3,7 @@
 #include "engine/files.h"
 #include "turn/hub_test.h"
 #include "turn/intro_scene.h"
+#include "ui/input.h"
 
 #include <filesystem>
 
@@ -45,6 +46,7 @@ TEST_F(OptionsPage, TheMaximumScoreIsAtLeastOneAndSavedWithTheGame)
 {
     tap("Maximum score: 25");
     EXPECT_FALSE(offers("Back"));
+    EXPECT_FALSE(boxOnScreen(*find<Input>()).intersects(boxOnScreen(*findAll<MenuItem>().at(2))));
     typeNumber(0);
     typeNumber(999'999'999);
     EXPECT_TRUE(offers("Maximum score: 999999999"));
