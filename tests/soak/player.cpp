@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array allScreens{screens::page, screens::fullHd, screens::wideWithCutOut};
 // A rank is a tenth of the target, so a low one opens everything early and a high one gives time to use it.
-constexpr std::array targetScores{1, 3, 5, 10, 10, 15, 20, 30};
+constexpr std::array targetScores{1, 3, 5, 10, 15, 20, 30, 50};
 
 constexpr int mostTaps = 500'000;
 constexpr double longestWait = 120; // seconds

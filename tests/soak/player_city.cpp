@@ -29,6 +29,22 @@ bool hasBusinessAt(int code)
            (g.deal_schmuggel > 0 && kindOf(code) == BuildingKind::Airport);
 }
 
+/// The big raids take a strong gang, so spare money goes into a room, men and weapons.
+bool strengthensGang(BuildingKind kind)
+{
+    constexpr int spareMoney = 5000;
+
+    const bandentyp& g = gang();
+    if (g.geld < spareMoney)
+        return false;
+    switch (kind) {
+    case BuildingKind::Hotel: return g.hotel == 0;
+    case BuildingKind::Pub: return g.hotel != 0 && g.anzahl < maxMembers;
+    case BuildingKind::WeaponDealer: return std::ranges::count(g.members(), Weapon::Hands, &spielertyp::waffe) > 0;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void Player::drive(const View& view)
@@ -59,7 +75,7 @@ int Player::chooseDestination(const std::vector<Route>& routes)
     const auto appeal = [this](const Route& route) {
         const int code = typeAt(route.goal);
         const double way = route.length + 5;
-        const double business = hasBusinessAt(code) ? 30 : 1;
+        const double business = hasBusinessAt(code) ? 30 : strengthensGang(kindOf(code)) ? 8 : 1;
         const double risk = code == verbrechen ? 0.02 : 1;
         return business * risk * experience.appealOf(nameOf(kindOf(code))) / (way * way);
     };

@@ -9,7 +9,7 @@ namespace {
 
 using enum MazeCode;
 
-constexpr int pushingMovesPerSkill = 15;
+constexpr int pushingMovesPerSkill = 50;
 
 bool isOpen(MazeCode code)
 {

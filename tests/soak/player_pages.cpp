@@ -77,6 +77,11 @@ void Player::tapAnyButton(const View& view)
     if (yes && no)
         return tap(dice.oneIn(5) ? *no : *yes);
 
+    for (const Symbol strengthening : {Symbol::Room, Symbol::Hire, Symbol::Weapons}) {
+        if (const MenuItem* row = view.withSymbol(strengthening); row && dice.oneIn(2))
+            return tap(*row);
+    }
+
     const MenuItem* wayOut = view.withSymbol(Symbol::Leave);
     MenuItem* chosen = dice.pick(view.buttons, [&](MenuItem* button) {
         const std::string caption = captionOf(*button);
