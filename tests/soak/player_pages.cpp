@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "engine/text_field.h"
+#include "ui/buttons.h"
 
 #include <cmath>
 
