@@ -27,8 +27,7 @@ Text ransomLiesReady()
 void CollectRansomScene::init()
 {
     HouseScene::init();
-    pageTitle = spr("Übergabeort des Lösegeldes", "Place to deliver the ransom");
-    clearScreen();
+    startPage({"Übergabeort des Lösegeldes", "Place to deliver the ransom"});
     if (haus == gang().deport)
         exchangeChild();
     else

@@ -24,7 +24,7 @@ void writeCredits(Window& box)
                      {"Bibliotheken: {}", "Libraries: {}", std::string_view{"SDL2, RapidJSON, pugixml, fmt"}});
     Graph::outtextxy(box, 40, 390, {"Schrift:", "Fonts:"});
     for (float y = 390;
-         const std::string fonts : {"Liberation Sans,", "League Spartan, Comic Neue,", "DkgHandwriting"}) {
+         const std::string fonts : {"Liberation Sans,", "League Spartan, Comic Neue,", "DKG Handwriting"}) {
         Graph::outtextxy(box, 111, y, fonts);
         y += 30;
     }

@@ -78,8 +78,8 @@ void IntroScene::setGangName()
 void IntroScene::startRolling()
 {
     Window& box = openPlayersWindow(300);
-    Graph::outtextxy(
-        box, 40, 400,
+    Graph::writeFitted(
+        box, 40, 400, 440,
         {"Werte bestimmen für {} :", "Creating the character for {} :", bande[enteringPlayer].leader().name});
 
     const Text zero = std::to_string(0);

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/gamestate.h"
+#include "engine/director.h"
 #include "engine/platform.h"
 #include "ui/utils.h"
 
@@ -14,6 +15,11 @@ constexpr int shotCount = 30;
 constexpr float fadeSeconds = 1.25f;
 
 } // namespace
+
+void startNewGame()
+{
+    director().replaceScene(createScene<IntroScene>());
+}
 
 void IntroScene::init()
 {

@@ -55,4 +55,7 @@ private:
     std::size_t rollPhase = 0;                             ///< which of them is rolling
 };
 
+/// Gives up the running game and replaces the scene with the wizard.
+void startNewGame();
+
 } // namespace korvash

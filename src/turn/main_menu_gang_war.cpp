@@ -2,6 +2,7 @@
 #include "turn/main_menu_scene.h"
 
 #include "core/amounts.h"
+#include "core/cars.h"
 #include "core/city_map.h"
 #include "core/game.h"
 #include "core/gamestate.h"
@@ -38,11 +39,6 @@ int seize(int amount, int& from, int& to)
     from -= amount;
     addCapped(to, amount);
     return amount;
-}
-
-Text describeCar(int vehicle)
-{
-    return {"{}, Reichweite: {}", "{}, Reach: {}", fahrzeuge[vehicle].name, fahrzeuge[vehicle].reichweite};
 }
 
 } // namespace
@@ -83,15 +79,16 @@ void MainMenuScene::gangWar()
 void MainMenuScene::writeLetter()
 {
     constexpr TextStyle ink{.color = colors::black};
-    const Text lines[] = {{"Wir haben davon erfahren, dass Ihr", "We have heard that you have planned"},
-                          {"Aktionen gegen uns geplant habt.", "actions against us."},
-                          {"Um diese Auseinandersetzungen von", "To stop this confrontation from the"},
-                          {"vornherein zu unterbinden, fordern", "start we claim to meet you in"},
-                          {"wir Euch hiermit zu einem Bandenkrieg", "battle."},
-                          {"auf.", "Tomorrow at 18:00 o'clock we will"},
-                          {"Wir treffen uns morgen um 18:00 Uhr", "wait for you in the square grounds."},
-                          {"im Stadtpark.", ""},
-                          {"Seid pünktlich!!!", "Be on time!!!"}};
+    const std::initializer_list<Text> lines{
+        {"Wir haben davon erfahren, dass Ihr", "We have heard that you have planned"},
+        {"Aktionen gegen uns geplant habt.", "actions against us."},
+        {"Um diese Auseinandersetzungen von", "To stop this confrontation from the"},
+        {"vornherein zu unterbinden, fordern", "start we claim to meet you in"},
+        {"wir Euch hiermit zu einem Bandenkrieg", "battle."},
+        {"auf.", "Tomorrow at 18:00 o'clock we will"},
+        {"Wir treffen uns morgen um 18:00 Uhr", "wait for you in the square grounds."},
+        {"im Stadtpark.", ""},
+        {"Seid pünktlich!!!", "Be on time!!!"}};
 
     const auto paper = batchNode->add(createPanel({{}, Size{700, 275} * uiScale()}, colors::white));
     Utils::setPositionTranslated(*paper, {60, 75});
@@ -101,7 +98,7 @@ void MainMenuScene::writeLetter()
         Graph::outtextxy(*this, 90, y, line, ink);
         y += 25;
     }
-    Graph::outtextxy(*this, 160, y, gang().name, ink);
+    Graph::writeFitted(*this, 160, y, 570, gang().name, ink);
 }
 
 void MainMenuScene::offerRivals()
@@ -225,8 +222,7 @@ void MainMenuScene::battleResultWhichCar(int kept)
     if (kept == LosersCar)
         std::swap(spare, victor().fahrzeug);
 
-    const int value = fahrzeuge[spare].preis;
-    const int price = roll(value / 4) + value / 2;
+    const int price = rollTradeInValue(spare);
     addCapped(victor().geld, price);
     gGamestate->savestate->setLeaderBoardMoney();
 

@@ -4,7 +4,6 @@
 #include "core/game.h"
 #include "core/gamestate.h"
 #include "core/tables.h"
-#include "engine/director.h"
 #include "turn/information_window.h"
 #include "turn/intro_scene.h"
 
@@ -30,11 +29,6 @@ const char* trans_graph()
 bool isGerman()
 {
     return gGamestate->language == Language::German;
-}
-
-void startNewGame()
-{
-    director().replaceScene(createScene<IntroScene>());
 }
 
 void deletePlayer(int player)

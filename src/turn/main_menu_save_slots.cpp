@@ -2,6 +2,7 @@
 #include "turn/main_menu_scene.h"
 
 #include "core/gamestate.h"
+#include "engine/files.h"
 
 #include <utility>
 
@@ -10,24 +11,37 @@ namespace {
 
 constexpr int cancelRow = slotCount + 1;
 
+std::string newLabel(int slot)
+{
+    return Text{"Spielstand {}", "Save state {}", slot}.str();
+}
+
+/// Empty if the slot holds no game.
+std::string labelOf(int slot)
+{
+    // The labels are lost with a damaged settings file, but the games are not, and must not pass for empty slots.
+    const std::string& stored = gGamestate->savestate->slot[slot];
+    return stored.empty() && fileExists(writablePath(slotFile(slot))) ? newLabel(slot) : stored;
+}
+
 bool isUsed(int slot)
 {
-    return !gGamestate->savestate->slot[slot].empty();
+    return !labelOf(slot).empty();
 }
 
 Text captionOf(int row)
 {
     if (row == cancelRow)
         return {"Abbrechen", "Cancel"};
-    return isUsed(row) ? Text{gGamestate->savestate->slot[row]} : Text{"<< leer >>", "<< empty >>"};
+    return isUsed(row) ? Text{labelOf(row)} : Text{"<< leer >>", "<< empty >>"};
 }
 
 /// False if the slot's file and label are still as they were.
 bool saveInto(int slot)
 {
-    // A game without a label could never be loaded. The label goes first, since only it can be taken back.
+    // The label goes first, since only it can be taken back.
     Savestate& files = *gGamestate->savestate;
-    const std::string oldLabel = std::exchange(files.slot[slot], Text{"Spielstand {}", "Save state {}", slot}.str());
+    const std::string oldLabel = std::exchange(files.slot[slot], newLabel(slot));
     if (files.write() && files.writeCurrentGame(slotFile(slot)))
         return true;
 
@@ -67,15 +81,15 @@ void MainMenuScene::saveLoadCallback(int slot)
         askInWindow(
             slotWindowTitle(),
             {"Willst Du den Spielstand wirklich überschreiben?", "Do you really want to overwrite the save file?"},
-            {this, &MainMenuScene::saveChosenSlot});
+            {this, &MainMenuScene::saveStateSuccess});
     } else if (saveMode) {
-        saveChosenSlot();
+        saveStateSuccess();
     } else if (isUsed(slot)) {
         loadChosenSlot();
     }
 }
 
-void MainMenuScene::saveChosenSlot()
+void MainMenuScene::saveStateSuccess()
 {
     if (saveInto(chosenSlot))
         report({"Spielstand erfolgreich gespeichert.", "Game state successfully saved."});

@@ -69,12 +69,6 @@ void MainMenuScene::mainCallback()
         showHub();
 }
 
-void MainMenuScene::startPage(const Text& title)
-{
-    pageTitle = title.str();
-    clearScreen();
-}
-
 void MainMenuScene::askInWindow(const Text& title, const Text& question, TargetCallback onYes)
 {
     const auto onAnswer = [this, onYes = std::move(onYes)](Node& button) {
@@ -176,7 +170,7 @@ void MainMenuScene::addSmallButtons()
 void MainMenuScene::menuCallback(int choice)
 {
     switch (choice) {
-    case Overview: pageTitle = spr("Übersicht", "Overview"); return begin<OverviewSheet>(backToHub()).show();
+    case Overview: return begin<OverviewSheet>(backToHub()).show();
     case Drive: return driveOff();
     case GangWar: return gangWar();
     case Pass: return nextPlayerCallback();

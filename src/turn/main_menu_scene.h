@@ -20,7 +20,6 @@ private:
     // main_menu_scene.cpp
     void mainCallback();
     TargetCallback backToHub() { return {this, &MainMenuScene::mainCallback}; }
-    void startPage(const Text& title);
     void askInWindow(const Text& title, const Text& question, TargetCallback onYes);
 
     void sitInPrison();
@@ -65,7 +64,7 @@ private:
     // main_menu_save_slots.cpp
     void showSaveLoadWindow(bool saving);
     void saveLoadCallback(int slot);
-    void saveChosenSlot();
+    void saveStateSuccess();
     void loadChosenSlot();
     Text slotWindowTitle() const;
     void report(const Text& outcome);
@@ -75,7 +74,7 @@ private:
     int victorGang = 0;
     int loserGang = 0;
 
-    bool saveMode = false; // the slot window saves rather than loads
+    bool saveMode = false; ///< the slot window saves rather than loads
     int chosenSlot = 0;
 };
 

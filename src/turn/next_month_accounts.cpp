@@ -13,11 +13,11 @@ namespace korvash {
 void NextMonthScene::continue4()
 {
     const auto proclaim = [this](float y, const Text& text) {
-        Utils::centerX(*Graph::outtextxyLayer(*this, 0, y, text, {.size = 50}), y);
+        const TextStyle style = Graph::fitted(text, Utils::getSafeArea().width / uiScale() - 80, {.size = 50});
+        Utils::centerX(*Graph::outtextxyLayer(*this, 0, y, text, style), y);
     };
 
-    pageTitle = spr("Nächster Spieler", "Next player is on turn");
-    clearScreen();
+    startPage({"Nächster Spieler", "Next player is on turn"});
     proclaim(250, {"Spieler {}", "Player {}", gang().leader().name});
     proclaim(350, {"ist an der Reihe", "is on turn"});
     playSound("nextplayer.wav");
@@ -41,8 +41,7 @@ void NextMonthScene::continue6()
     if (!confiscated)
         return continue7();
 
-    pageTitle = "Hotel";
-    clearScreen();
+    startPage({"Hotel", "Hotel"});
     say(40, {{"Du hast deine Miete nicht rechtzeitig bezahlt!", "You haven't paid your rent on time!"},
              {"Dir werden Gegenstände im Wert von {} EUR gepfändet.",
               "Objects with a value of {} EUR are confiscated from you.", *confiscated}});
@@ -55,8 +54,7 @@ void NextMonthScene::continue7()
     if (gang().geschaeft == 0)
         return continue8();
 
-    pageTitle = spr("Kreditgeschäft", "Credit store");
-    clearScreen();
+    startPage({"Kreditgeschäft", "Credit store"});
     if (const int profit = rollLoanOfficeProfit(gang().kapital); profit > 0) {
         say(40,
             {{"Dein Kreditgeschäft hat {} EUR Gewinn gemacht.", "Your credit store has made {} EUR profit.", profit}});
@@ -73,8 +71,7 @@ void NextMonthScene::continue8()
     if (!ageLoan(gang()))
         return continue9();
 
-    pageTitle = spr("Schuldeneintreiber im Anmarsch!", "Debt collectors approaching!");
-    clearScreen();
+    startPage({"Schuldeneintreiber im Anmarsch!", "Debt collectors approaching!"});
     say(40, {{"Du hast deinen Kredit nicht rechtzeitig zurückgezahlt! ", "You haven't paid your debts on time!"}});
 
     const DebtCollection visit = collectDebt(gang());

@@ -10,15 +10,14 @@ namespace korvash {
 
 void NextMonthScene::announceDuel()
 {
-    pageTitle = spr("Entscheidung", "Decision");
-    clearScreen();
+    startPage({"Entscheidung", "Decision"});
     say(40, {{"Es haben leider mehrere Spieler den höchsten Rang erreicht.",
               "Unfortunately, several players have reached the highest rank."},
              {"Aber nur einer von ihnen kann der Chef der Unterwelt werden.",
               "But only one of them can become the boss of the underworld."}});
     say(90, {{"Es müssen sich zu einem Duell stellen:", "The following players must fight a duel:"}});
     for (float y = 120; const int number : candidates) {
-        Graph::outtextxy(*this, 60, y, bande[number].leader().name);
+        Graph::writeFitted(*this, 60, y, 700, bande[number].leader().name);
         y += 20;
     }
     say(200,

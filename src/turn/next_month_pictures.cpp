@@ -4,7 +4,6 @@
 #include "core/gamestate.h"
 #include "core/host_bridge.h"
 #include "core/tables.h"
-#include "engine/director.h"
 #include "engine/platform.h"
 #include "turn/accounts.h"
 #include "turn/intro_scene.h"
@@ -18,8 +17,9 @@ void NextMonthScene::showWantedPoster()
     const auto poster = loadImage("wanted.png");
     const Vec2 corner{(poster->position.x - 0.8f * Utils::xoffset()) / uiScale(), -Utils::yoffsetScaled()};
     const auto print = [&](float x, float y, std::initializer_list<Text> lines) {
+        constexpr float paperEdge = 680;
         for (const Text& line : lines) {
-            Graph::outtextxy(*this, corner.x + x, corner.y + y, line, {.color = colors::black});
+            Graph::writeFitted(*this, corner.x + x, corner.y + y, paperEdge - x, line, {.color = colors::black});
             y += 20;
         }
     };
@@ -63,10 +63,13 @@ void NextMonthScene::showVictory(const bandentyp& winner)
 
     const auto picture = loadImage("sieg.png");
     picture->position.y += Utils::yoffset();
-    Graph::outlines(*this, {picture->position.x / uiScale() + 40, 530 - Utils::yoffset()},
-                    {{"Das Spiel ist entschieden! Der Sieger ist {}.", "The game is decided! The winner is {}.",
-                      winner.leader().name},
-                     {"Durch seinen unermüdlichen Einsatz hat er es vom kleinen Gauner bis an die",
+    constexpr float margin = 40;
+    const Vec2 corner{picture->position.x / uiScale() + margin, 530 - Utils::yoffset()};
+    Graph::writeFitted(*this, corner.x, corner.y, picture->scaledSize().width / uiScale() - 2 * margin,
+                       {"Das Spiel ist entschieden! Der Sieger ist {}.", "The game is decided! The winner is {}.",
+                        winner.leader().name});
+    Graph::outlines(*this, corner + Vec2{0, 20},
+                    {{"Durch seinen unermüdlichen Einsatz hat er es vom kleinen Gauner bis an die",
                       "Because of his untiring engagement he has risen from small-time crook to the"},
                      {"Spitze der Unterwelt gebracht. Kein Tresor wird mehr ohne seinen Segen geknackt.",
                       "very top of the underworld. No safe in town is cracked without his blessing."},
@@ -77,7 +80,7 @@ void NextMonthScene::showVictory(const bandentyp& winner)
 
     celebrate({"Wow! Ich bin bei Korvash gerade Chef der Unterwelt geworden! ",
                "Wow! I just became boss of the underworld in Korvash! "},
-              {this, &NextMonthScene::startNewGame});
+              &startNewGame);
 }
 
 /// Plays the fanfare and offers to share the page. A tap anywhere else goes on.
@@ -90,11 +93,6 @@ void NextMonthScene::celebrate(const Text& boast, TargetCallback next)
     button->position = {platform().visibleSize().width - margin - button->size.width - Utils::xoffset(), margin};
 
     playSound("levelup.wav");
-}
-
-void NextMonthScene::startNewGame()
-{
-    director().replaceScene(createScene<IntroScene>());
 }
 
 } // namespace korvash

@@ -9,8 +9,7 @@ namespace korvash {
 void NextMonthScene::init()
 {
     HouseScene::init();
-    pageTitle = spr("Nächster Monat", "Next month");
-    clearScreen();
+    startPage({"Nächster Monat", "Next month"});
 
     recoverEnergy(gang());
     bandenkrieg = false;
@@ -37,8 +36,7 @@ void NextMonthScene::endMonth()
 
 void NextMonthScene::showOverview()
 {
-    pageTitle = spr("Übersicht", "Overview");
-    clearScreen();
+    startPage({"Übersicht", "Overview"});
     Graph::outtextxy(*this, 60, 40, {"Der Monat ist zu Ende.....", "The month is over...."});
 
     for (float y = 75; const bandentyp& player : playingGangs()) {

@@ -35,7 +35,6 @@ private:
     void showWantedPoster();
     void showVictory(const bandentyp& winner);
     void celebrate(const Text& boast, TargetCallback next);
-    void startNewGame();
 
     // The incoming gang's turn start, in this order: next_month_accounts.cpp
     void continue4(); ///< whose turn it is

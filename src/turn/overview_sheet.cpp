@@ -10,6 +10,7 @@ namespace {
 
 constexpr float labelColumn = 30;
 constexpr float valueColumn = 280;
+constexpr float photoColumn = 600;
 
 Text euros(int sum)
 {
@@ -35,15 +36,15 @@ Text describeGoods(int radios, int devices)
 
 void OverviewSheet::show()
 {
-    page.clearScreen();
+    page.startPage({"Übersicht", "Overview"});
     const auto photo = page.add(Sprite::fromFrame("gangster1.jpg"));
     photo->setScale(uiScale());
     photo->smooth = true;
-    Utils::setPositionTranslated(*photo, {600, 70});
+    Utils::setPositionTranslated(*photo, {photoColumn, 70});
 
     const bandentyp& shown = gang();
-    writeRow(70, {"Name der Bande:", "Name of the gang:"}, shown.name);
-    writeRow(110, {"Name des Bandenchefs:", "Name of gang-leader:"}, shown.leader().name);
+    writeName(70, {"Name der Bande:", "Name of the gang:"}, shown.name);
+    writeName(110, {"Name des Bandenchefs:", "Name of gang-leader:"}, shown.leader().name);
     offerRow(150, {"Fortbewegungsmittel:", "Moving method:"}, fahrzeuge[shown.fahrzeug].name,
              {this, &OverviewSheet::showCar});
     writeRow(190, {"Rang / Punkte:", "Status / Points:"}, fmt::format("{} / {}", raenge[shown.status], shown.punkte));
@@ -66,6 +67,12 @@ void OverviewSheet::writeRow(float y, const Text& label, const Text& value)
     Graph::outtextxy(page, valueColumn, y, value);
 }
 
+void OverviewSheet::writeName(float y, const Text& label, const std::string& name)
+{
+    Graph::outtextxy(page, labelColumn, y, label);
+    Graph::writeFitted(page, valueColumn, y, photoColumn - valueColumn - 10, name);
+}
+
 void OverviewSheet::offerRow(float y, const Text& label, const Text& value, TargetCallback onTap)
 {
     Graph::outtextxy(page, labelColumn, y, label);
@@ -79,7 +86,7 @@ void OverviewSheet::writeRansom()
     ransomPlace = forChild ? gang().deport : gang().deport_pol;
     writeRow(470, {"Lösegeldforderung:", "Ransom:"}, euros(forChild ? gang().lgeld : gang().lgeld_pol));
     offerRow(510, {"Übergabeort:", "Delivery place:"},
-             {"{} Nr. {}", "{} No. {}", hausnamen[ransomPlace / 10], ransomPlace % 10 + 1},
+             {"{} Nr. {}", "{} No. {}", hausnamen[ransomPlace / 10], numberOf(ransomPlace)},
              {this, &OverviewSheet::showRansomPlace});
 }
 

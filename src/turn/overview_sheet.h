@@ -11,11 +11,11 @@ public:
     /// `onEnd` is called when the player has seen the cards.
     OverviewSheet(HouseScene& scene, TargetCallback onEnd) : Routine(scene), whenSeen(std::move(onEnd)) {}
 
-    /// Starts a new page under the scene's current title.
     void show();
 
 private:
     void writeRow(float y, const Text& label, const Text& value);
+    void writeName(float y, const Text& label, const std::string& name);
     void offerRow(float y, const Text& label, const Text& value, TargetCallback onTap);
     void writeRansom();
 

@@ -6,8 +6,9 @@
 #include "engine/files.h"
 
 namespace korvash {
+namespace {
 
-void shareScreen(const Text& text)
+void shareCallback(const Text& text)
 {
     // The text is worth sharing even if the capture has failed.
     director().captureScreen(
@@ -15,9 +16,11 @@ void shareScreen(const Text& text)
         [message = text.str() + links::stores()](bool, const std::string& path) { share(message, path); });
 }
 
+} // namespace
+
 Buttons::Item createShareButton(const Text& text)
 {
-    return Buttons::button(1, {}, 120, {"Teilen", "Share"}, [text] { shareScreen(text); });
+    return Buttons::button(1, {}, 120, {"Teilen", "Share"}, [text] { shareCallback(text); });
 }
 
 } // namespace korvash

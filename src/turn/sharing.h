@@ -6,10 +6,7 @@
 
 namespace korvash {
 
-/// Captures the screen when the frame ends and hands it to the host, with the store links joined to the text.
-void shareScreen(const Text& text);
-
-/// The button that does so, for the caller to place in pixels.
+/// Hands a picture of the screen to the host, with the store links joined to the text. The caller places it in pixels.
 Buttons::Item createShareButton(const Text& text);
 
 } // namespace korvash

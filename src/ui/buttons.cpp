@@ -65,7 +65,7 @@ Buttons::Item genbutton(int tag, Vec2 position, float width, const Text& text, T
 {
     return createItem(tag, position, std::move(onTap), [&](Color tint) {
         auto box = createButtonLayer({width, buttonHeight}, tint, opacity);
-        const auto caption = addCaption(*box, captionMargin, text);
+        const auto caption = addCaption(*box, captionMargin, text, Graph::fitted(text, width - 1.5f * captionMargin));
         if (centred)
             caption->position.x = (box->size.width - caption->size.width) / 2;
         return box;

@@ -60,10 +60,10 @@ TextStyle Graph::fitted(const Text& text, float width, TextStyle style)
     return style;
 }
 
-void Graph::writeFitted(Node& parent, float x, float y, float width, const Text& text)
+void Graph::writeFitted(Node& parent, float x, float y, float width, const Text& text, const TextStyle& style)
 {
-    const TextStyle style = fitted(text, width);
-    outtextxy(parent, x, y + (TextStyle{}.size - style.size) / 2, text, style);
+    const TextStyle smaller = fitted(text, width, style);
+    outtextxy(parent, x, y + (style.size - smaller.size) / 2, text, smaller);
 }
 
 std::shared_ptr<Label> Graph::outlines(Node& parent, Vec2 position, std::initializer_list<Text> lines)

@@ -36,7 +36,7 @@ public:
     static TextStyle fitted(const Text& text, float width, TextStyle style = {});
 
     /// Writes a line that may hold a player's long name, in smaller letters if it would be wider than `width` units.
-    static void writeFitted(Node& parent, float x, float y, float width, const Text& text);
+    static void writeFitted(Node& parent, float x, float y, float width, const Text& text, const TextStyle& style = {});
 
     /// Writes lines one below the other, 20 units apart, and returns the last one.
     static std::shared_ptr<Label> outlines(Node& parent, Vec2 position, std::initializer_list<Text> lines);

@@ -39,6 +39,12 @@ void HouseScene::clearScreen(const std::string& image)
     menu = add(create<Menu>());
 }
 
+void HouseScene::startPage(const Text& title)
+{
+    pageTitle = title.str();
+    clearScreen();
+}
+
 void HouseScene::titel(const std::string& image)
 {
     const Rect content = drawTitledFrame(*this, *batchNode, {{Utils::xoffset(), 0}, Utils::getSafeArea()}, pageTitle);

@@ -36,6 +36,8 @@ public:
 
     /// Starts a new page, on blue or over a picture (an atlas frame, or a file that is shown dimmed).
     void clearScreen(const std::string& image = plainFrame);
+    /// Starts a blue page under a new title.
+    void startPage(const Text& title);
     /// Returns the last line.
     std::shared_ptr<Label> say(float y, std::initializer_list<Text> lines);
     std::shared_ptr<Label> say(Vec2 position, std::initializer_list<Text> lines);

@@ -30,7 +30,8 @@ Rect drawTitledFrame(Node& parent, BatchNode& batch, const Rect& box, const std:
     const float edge = 4 * uiScale();
     const float middle = box.centre().x;
 
-    const auto label = parent.add(Graph::createLabel(title, {.size = 15, .color = colors::black}));
+    const TextStyle style = Graph::fitted(title, box.width / uiScale() - 20, {.size = 15, .color = colors::black});
+    const auto label = parent.add(Graph::createLabel(title, style));
     label->position = {std::trunc(middle - label->size.width / 2),
                        std::trunc(box.top() - band / 2 - label->size.height / 2)};
 

@@ -11,8 +11,6 @@
 namespace korvash {
 namespace {
 
-using testing::Contains;
-
 class HandOver : public GameTest {
 protected:
     /// The last of these players has just ended a turn.
@@ -173,6 +171,14 @@ TEST_F(HandOver, ThePosterShowsAFallInRankToo)
     EXPECT_THAT(machine.recorder.calls.back(), HasSubstr("I just levelled up"));
     tapAnywhere();
     EXPECT_TRUE(atHub());
+}
+
+TEST_F(HandOver, ANewRankIsSavedAtOnce)
+{
+    gang().punkte = 5;
+    startTurn();
+    ASSERT_TRUE(gGamestate->savestate->readCurrentGame(currentGameFile));
+    EXPECT_EQ(std::tuple(gang().status, monat), std::tuple(2, 7));
 }
 
 TEST_F(HandOver, PointsBeyondTheHighestRankBringNoFurtherPoster)

@@ -45,6 +45,23 @@ TEST_F(Hub, EveryButtonIsClearOfTheOthersOnEveryScreenInBothLanguages)
     }
 }
 
+TEST_F(Hub, LongNamesStayOnTheirButtonsAndOnThePage)
+{
+    for (bandentyp& player : playingGangs())
+        player.name = player.leader().name = std::string(60, 'W');
+
+    const auto expectTextsWithin = [](Node& node, const Rect& room) {
+        for (const Label* label : findAll<Label>(node))
+            EXPECT_LE(boxOnScreen(*label).right(), room.right()) << label->text();
+    };
+    for (const Picture picture : {Overview, GangWar, Pass}) {
+        open(picture);
+        expectTextsWithin(*director().runningScene(), machine.screen.safeArea);
+        for (MenuItem* button : buttons())
+            expectTextsWithin(*button, boxOnScreen(*button));
+    }
+}
+
 TEST_F(Hub, DrivingOffClearsTheTurnsFlagsAndPassingHandsOver)
 {
     bandenkrieg = entfuehrung = blueten_besitz = true;

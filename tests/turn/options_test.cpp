@@ -179,6 +179,23 @@ TEST_F(SaveSlots, ADamagedOrMissingSlotIsReportedAndLeavesTheGameAlone)
     EXPECT_EQ(storedLabel(1), "Save state 1");
 }
 
+TEST_F(SaveSlots, TheSlotsOutliveADamagedSettingsFile)
+{
+    pick("Save game", 2);
+    tapOk();
+    std::filesystem::resize_file(writablePath(settingsFile), 10);
+    startBare();
+    open(Options);
+
+    pick("Save game", 2);
+    EXPECT_TRUE(shows("overwrite"));
+    tapNo();
+    tap("Load game");
+    tap("Save state 2");
+    dismiss("successfully loaded");
+    EXPECT_EQ(gang().name, "Sharks");
+}
+
 TEST_F(SaveSlots, AFailedSaveIsReportedAndLeavesFileAndLabelAlone)
 {
     pick("Save game", 1);
