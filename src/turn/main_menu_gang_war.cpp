@@ -132,6 +132,7 @@ void MainMenuScene::selectEnemy(int rival)
         return;
     }
     bandenkrieg = true;
+    bande[enemyGang].automatic = false; // A damaged file may say otherwise, but players have no computer's figures.
     kampf(gang(), bande[enemyGang], {this, &MainMenuScene::battleResult});
 }
 

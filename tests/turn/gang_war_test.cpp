@@ -47,6 +47,13 @@ TEST_F(GangWars, TheLetterListsTheOtherGangs)
     EXPECT_THAT(page(), HasSubstr("only is possible if several players joined"));
 }
 
+TEST_F(GangWars, ARivalIsPlayedByHandWhateverHisSavedGameSays)
+{
+    crows.automatic = true;
+    challengeCrows();
+    EXPECT_EQ(director().sceneCount(), 2);
+}
+
 TEST_F(GangWars, AnAbsentRivalDoesNotUseUpTheTurnsWar)
 {
     for (const auto& [months, excuse] :
