@@ -126,7 +126,7 @@ void CreditScene::takeOverOffice(float y)
     earnPoints(1);
     say(y, {{"Du bist nun stolzer Besitzer eines eigenen Kreditgeschäfts.",
              "You now are a proud owner of your own loan shark office."}});
-    kapitalPM(y + 30);
+    kapitalPM(y + 40); // The keypad reaches up, and after a short question it stands below this line.
 }
 
 TargetCallback CreditScene::ownerOnly(void (CreditScene::*action)())
