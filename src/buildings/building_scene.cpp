@@ -10,7 +10,10 @@ BuildingScene::BuildingScene(const Text& title, int titlePicture) : picture(titl
 void BuildingScene::init()
 {
     HouseScene::init();
-    showTitle(picture, {this, &BuildingScene::mainCallback});
+    if (picture == noTitlePicture)
+        mainCallback();
+    else
+        showTitle(picture, {this, &BuildingScene::mainCallback});
 }
 
 void BuildingScene::showMenu(std::initializer_list<Text> intro, std::vector<Choice> choices, float introY)

@@ -13,6 +13,8 @@ public:
     void init() override;
 
 protected:
+    static constexpr int noTitlePicture = 0;
+
     BuildingScene(const Text& title, int titlePicture);
 
     /// One row of the menu. Its action starts on a cleared page.

@@ -104,14 +104,16 @@ void PoliceStationScene::freeGangsterSuccess()
     const bandentyp& freed = bande[freedGang];
     clearScreen();
     achievementCompleted(Achievement::FreePrisoner);
-    const auto address = say(40, {{"Die Flucht gelingt. {}, wieviel Geld ", "The escape succeeds. {}, how much money",
-                                   freed.leader().name}});
+
+    // The keypad reaches up into the first line, so it has to clear that too, however long the name is.
+    constexpr float roomBesideKeypad = 660;
+    const Text news{"Die Flucht gelingt. {}, wieviel Geld ", "The escape succeeds. {}, how much money",
+                    freed.leader().name};
+    const auto address = Graph::outtextxy(*this, 40, 40, news, Graph::fitted(news, roomBesideKeypad));
     const auto question = say(
         60, {{"willst du ihm als Belohnung geben (0-{})? ", "do you want to give him as reward (0-{})? ", freed.geld}});
-    // The keypad reaches up into the first line, so it clears that too, as far as the page has room.
-    constexpr float rightmost = 720;
     const float width = std::max(address->size.width, question->size.width) / uiScale();
-    showKeypad({std::min(width + 60, rightmost), 60}, 0, freed.geld, {this, &PoliceStationScene::freeGangsterAmount});
+    showKeypad({width + 60, 60}, 0, freed.geld, {this, &PoliceStationScene::freeGangsterAmount});
 }
 
 void PoliceStationScene::freeGangsterAmount(int reward)

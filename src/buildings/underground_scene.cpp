@@ -72,17 +72,8 @@ Text platformTitle()
 
 } // namespace
 
-UndergroundScene::UndergroundScene() : BuildingScene(platformTitle(), 7) {}
-
-void UndergroundScene::init()
-{
-    if (!isTrainStation(haus))
-        return BuildingScene::init();
-
-    // The station's hall has shown its title picture already.
-    HouseScene::init();
-    mainCallback();
-}
+// A train station has shown its title picture in the hall already.
+UndergroundScene::UndergroundScene() : BuildingScene(platformTitle(), isTrainStation(haus) ? noTitlePicture : 7) {}
 
 void UndergroundScene::mainCallback()
 {

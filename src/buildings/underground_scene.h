@@ -8,7 +8,6 @@ namespace korvash {
 class UndergroundScene : public BuildingScene {
 public:
     UndergroundScene();
-    void init() override;
 
 private:
     void mainCallback() override;

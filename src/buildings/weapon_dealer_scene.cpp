@@ -80,13 +80,13 @@ void WeaponDealerScene::buyWeapon(int row)
     Utils::setPositionTranslated(*photo, {40, 40});
 
     const waffentyp& weapon = waffen[chosenWeapon];
-    const std::pair<Text, std::string> facts[]{
+    const auto facts = std::to_array<std::pair<Text, std::string>>({
         {{"Name ", "Name "}, weapon.name},
         {{"Preis", "Price"}, fmt::format("{} EUR", weapon.preis)},
         {{"Reichweite", "Reach"}, reichweiten[weapon.reichweite]},
         {{"Treffgenauigkeit", "Hit precision"}, treffgenauigkeiten[weapon.treffgenauigkeit]},
         {{"Wirkung", "Effect"}, wirkungen[weapon.wirkung]},
-    };
+    });
     for (float y = 40; const auto& [label, value] : facts) {
         Graph::outtextxy(*this, 220, y, label);
         Graph::outtextxy(*this, 390, y, std::string(":"));

@@ -119,7 +119,7 @@ void CarTheft::stealCar2Callback()
 
 void CarTheft::meetGangBoss()
 {
-    const gegnertyp& ownerTeam = wagenbesitzer[firstRivalGang + roll(6)];
+    const gegnertyp& ownerTeam = wagenbesitzer[firstRivalGang + roll(rivalGangCount)];
     page.say(40, {{"Du konntest zwar mit dem Auto abhauen, aber du merkst",
                    "You were able to walk off with the car but you notice too late"},
                   {"zu spät, dass du den Wagen von {}", "that it is in the possession of {}.",

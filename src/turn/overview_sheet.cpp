@@ -1,5 +1,6 @@
 #include "turn/overview_sheet.h"
 
+#include "core/city_map.h"
 #include "core/game.h"
 #include "core/tables.h"
 #include "ui/mini_map_layer.h"

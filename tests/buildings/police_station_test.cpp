@@ -75,6 +75,26 @@ TEST_F(PoliceStation, BeatingTheGuardEarnsAPointEvenWithoutAReward)
     EXPECT_EQ(prisoner.knast, 0);
 }
 
+TEST_F(PoliceStation, ALongNameStaysOnItsButtonAndClearOfTheKeypad)
+{
+    prisoner.leader().name = std::string(20, 'W');
+    prisoner.knast = 1;
+    anzahl_spieler = 4;
+    choose(Jailbreak, {1});
+    const Rect button = boxOnScreen(*buttons().front());
+    const Rect name = boxOnScreen(*findAll<Label>(*buttons().front()).back());
+    EXPECT_LE(name.x + name.width, button.x + button.width);
+
+    tapTag(1);
+    tapYes();
+    for (const Label* line : findAll<Label>()) {
+        if (line->text().starts_with("The escape succeeds")) {
+            EXPECT_FALSE(boxOnScreen(*line).intersects(boxOnScreen(*find<Input>())));
+        }
+    }
+    EXPECT_THAT(page(), HasSubstr("The escape succeeds. WWW"));
+}
+
 TEST_F(PoliceStation, LosingToTheGuardBringsThePolice)
 {
     meetGuard(0);

@@ -9,11 +9,6 @@
 namespace korvash {
 namespace {
 
-Cell carCell()
-{
-    return {gang().xpos, gang().ypos};
-}
-
 class Underground : public CrimeSceneTest {
 protected:
     Underground() { parkAtFirstStation(); }
@@ -42,7 +37,7 @@ TEST_F(Underground, TheFareGrowsWithEverySecondMember)
         EXPECT_FALSE(offers("Yes"));
         expectEnd("You enter the underground", -fare);
     }
-    EXPECT_EQ(carCell(), (Cell{43, 40}));
+    EXPECT_EQ(gang().cell(), (Cell{43, 40}));
     EXPECT_EQ(gang().kommt, Side::Right);
     EXPECT_TRUE(ubahn);
     EXPECT_TRUE(earned(Achievement::RideUnderground));
@@ -56,7 +51,7 @@ TEST_F(Underground, EveryRideEndsOnTheRoadBesideItsStation)
         tapYes();
         tapOk();
 
-        const auto [column, row] = carCell();
+        const auto [column, row] = gang().cell();
         EXPECT_THAT(typeAt({column, row}), testing::AllOf(testing::Gt(Blocked), testing::Le(JunctionLeft)));
         EXPECT_THAT((std::array{typeAt({column - 1, row}), typeAt({column + 1, row}), typeAt({column, row - 1}),
                                 typeAt({column, row + 1})}),
@@ -78,7 +73,7 @@ TEST_F(Underground, WithoutARideTheCarStays)
     tapYes();
     expectShortfall(2261);
 
-    EXPECT_EQ(carCell(), (Cell{21, 14}));
+    EXPECT_EQ(gang().cell(), (Cell{21, 14}));
     EXPECT_FALSE(ubahn);
     EXPECT_FALSE(earned(Achievement::RideUnderground));
 }
@@ -139,13 +134,13 @@ TEST_F(TrainStation, TrainsRunToTheOtherStation)
     setMembers(4);
     takeTrain(180, 2);
     expectEnd("You enter the train", -601);
-    EXPECT_EQ(carCell(), (Cell{38, 39}));
+    EXPECT_EQ(gang().cell(), (Cell{38, 39}));
     EXPECT_TRUE(ubahn);
     EXPECT_TRUE(earned(Achievement::RideTrain));
 
     takeTrain(181, 3);
     expectEnd("You enter the train", -1);
-    EXPECT_EQ(carCell(), (Cell{7, 4}));
+    EXPECT_EQ(gang().cell(), (Cell{7, 4}));
     EXPECT_EQ(gang().kommt, Side::Left);
 }
 
