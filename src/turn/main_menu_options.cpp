@@ -116,6 +116,13 @@ void MainMenuScene::askForNewGame()
                 &startNewGame);
 }
 
+/// For a list that opens under the finger and whose rows act without asking: a double tap must not end a game.
+void MainMenuScene::ignoreSecondTap()
+{
+    Node& cover = *add(Buttons::warte2([] {}), Window::zOrder);
+    cover.run(after(0.4f, [&cover] { cover.removeFromParent(); }));
+}
+
 void MainMenuScene::askForPlayerToDelete()
 {
     Window& box = openWindow({400, 400}, {"Spieler löschen", "Delete player"});
@@ -126,6 +133,7 @@ void MainMenuScene::askForPlayerToDelete()
         const Text caption = row <= anzahl_spieler ? Text{bande[row].leader().name} : Text{"Keiner", "No-one"};
         list->add(Buttons::lbutton(row, {40, 330}, 300, caption, {this, &MainMenuScene::optionSelectPlayer}));
     }
+    ignoreSecondTap();
 }
 
 void MainMenuScene::optionSelectPlayer(int player)

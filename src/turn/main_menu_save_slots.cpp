@@ -68,6 +68,7 @@ void MainMenuScene::showSaveLoadWindow(bool saving)
     const auto list = box.add(create<Menu>());
     for (int row = 1; row <= cancelRow; ++row)
         list->add(Buttons::lbutton(row, {40, 310}, 300, captionOf(row), {this, &MainMenuScene::saveLoadCallback}));
+    ignoreSecondTap();
 }
 
 void MainMenuScene::saveLoadCallback(int slot)

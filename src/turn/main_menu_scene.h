@@ -58,6 +58,7 @@ private:
     void askForMaxPoint();
     void optionSetMaxPoint(int points);
     void askForNewGame();
+    void ignoreSecondTap();
     void askForPlayerToDelete();
     void optionSelectPlayer(int player);
 

@@ -175,6 +175,7 @@ private:
     void useSlot(bool saves) const
     {
         driver().tap(saves ? spr("Spielstand speichern", "Save game") : spr("Spielstand laden", "Load game"));
+        driver().wait(0.5);
         lookAtPage(paints);
         tapAround(3);
     }

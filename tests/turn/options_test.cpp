@@ -22,6 +22,12 @@ protected:
         startBare();
         ASSERT_TRUE(gGamestate->savestate->readCurrentGame(currentGameFile));
     }
+
+    void openList(const char* option)
+    {
+        tap(option);
+        wait(0.5);
+    }
 };
 
 TEST_F(OptionsPage, SettingsChangeAtOnceAndAreKept)
@@ -67,11 +73,11 @@ TEST_F(OptionsPage, DeletingAPlayerMovesTheOthersUpAndFreesTheLastRecord)
 {
     current_gang = 3;
     bande[3].geschaeft = 230;
-    tap("Delete player");
+    openList("Delete player");
     tap("No-one");
     EXPECT_EQ(std::pair(anzahl_spieler, current_gang), std::pair(3, 3));
 
-    tap("Delete player");
+    openList("Delete player");
     tap("Ben");
     EXPECT_EQ(bande[2].geschaeft, 230);
     EXPECT_EQ(bande[3].geschaeft, 0);
@@ -84,7 +90,7 @@ TEST_F(OptionsPage, DeletingAPlayerMovesTheOthersUpAndFreesTheLastRecord)
 TEST_F(OptionsPage, DeletingEveryoneStartsANewGame)
 {
     for (const char* leader : {"Cleo", "Ada", "Ben"}) {
-        tap("Delete player");
+        openList("Delete player");
         tap(leader);
     }
     EXPECT_TRUE(find<IntroScene>());
@@ -106,7 +112,7 @@ class SaveSlots : public OptionsPage {
 protected:
     void pick(const char* option, int slot)
     {
-        tap(option);
+        openList(option);
         tapTag(slot);
     }
 
@@ -123,6 +129,24 @@ protected:
         return stored.slot[slot];
     }
 };
+
+TEST_F(SaveSlots, ADoubleTapOnAnOptionNeitherLoadsNorDeletes)
+{
+    pick("Save game", 1);
+    dismiss("successfully saved");
+    gang().geld = 4711;
+
+    // Here the first slot, and the third player, come to lie over the option that lists them.
+    for (const auto& [place, cancel] : {std::pair{Vec2{420, 640 - 210}, "Cancel"}, {{420, 640 - 325}, "No-one"}}) {
+        tapAt(place);
+        wait(0.2);
+        tapAt(place);
+        wait(0.5);
+        tap(cancel);
+    }
+    EXPECT_EQ(gang().geld, 4711);
+    EXPECT_EQ(anzahl_spieler, 3);
+}
 
 TEST_F(SaveSlots, ASlotBringsBackTheGameAsItWasSaved)
 {
@@ -190,7 +214,7 @@ TEST_F(SaveSlots, TheSlotsOutliveADamagedSettingsFile)
     pick("Save game", 2);
     EXPECT_TRUE(shows("overwrite"));
     tapNo();
-    tap("Load game");
+    openList("Load game");
     tap("Save state 2");
     dismiss("successfully loaded");
     EXPECT_EQ(gang().name, "Sharks");
@@ -209,7 +233,7 @@ TEST_F(SaveSlots, AFailedSaveIsReportedAndLeavesFileAndLabelAlone)
     dismiss("konnte nicht gespeichert werden");
     EXPECT_EQ(readFile(writablePath(slotFile(1))), first);
     EXPECT_EQ(storedLabel(1), "Save state 1");
-    tap("laden");
+    openList("laden");
     EXPECT_TRUE(offers("Save state 1"));
 }
 
