@@ -7,7 +7,6 @@
 #include "platform/fonts.h"
 #include "platform/speaker.h"
 
-#include <optional>
 #include <random>
 
 namespace korvash {

@@ -25,8 +25,9 @@ public:
 
     ~StaticCall()
     {
-        if (env)
-            env->ExceptionClear();
+        if (!env)
+            return;
+        env->ExceptionClear();
         if (hasFrame)
             env->PopLocalFrame(nullptr);
     }
@@ -37,7 +38,7 @@ public:
             return;
         std::vector<jvalue> values;
         for (const Host::Argument& argument : arguments) {
-            values.push_back(std::visit([this](const auto& value) { return toJava(value); }, argument));
+            values.push_back(std::visit([this](const auto& value) { return this->toJava(value); }, argument));
             if (env->ExceptionCheck())
                 return;
         }
@@ -56,10 +57,10 @@ private:
     jobject decode(const std::string& text)
     {
         const auto length = static_cast<jsize>(text.size());
-        const jclass string = env->FindClass("java/lang/String");
-        const jmethodID construct = string ? env->GetMethodID(string, "<init>", "([BLjava/lang/String;)V") : nullptr;
-        const jstring charset = construct ? env->NewStringUTF("UTF-8") : nullptr;
-        const jbyteArray bytes = charset ? env->NewByteArray(length) : nullptr;
+        jclass string = env->FindClass("java/lang/String");
+        jmethodID construct = string ? env->GetMethodID(string, "<init>", "([BLjava/lang/String;)V") : nullptr;
+        jstring charset = construct ? env->NewStringUTF("UTF-8") : nullptr;
+        jbyteArray bytes = charset ? env->NewByteArray(length) : nullptr;
         if (!bytes)
             return nullptr;
         env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
