@@ -76,9 +76,9 @@ void AirportScene::listFlights()
     say(40, {{"Folgende Urlaubsflüge werden heute angeboten:", "The following holiday flights are offered today:"},
              {"Welchen möchtest du nehmen?", "Which one do you want to take?"}});
     int row = 1;
-    for (const int destination : todaysFlights()) {
-        offer(Buttons::lbutton(row++, corner, width, urlaubsziel[destination],
-                               [this, destination] { selectDestination(destination); }));
+    for (const int offeredDestination : todaysFlights()) {
+        offer(Buttons::lbutton(row++, corner, width, urlaubsziel[offeredDestination],
+                               [this, offeredDestination] { selectDestination(offeredDestination); }));
     }
     offer(Buttons::lbutton(row, corner, width, {"keinen", "no-one"}, leave()));
 }

@@ -60,9 +60,9 @@ void PoliceStationScene::showPrisoners()
     }
 }
 
-void PoliceStationScene::freeGangsterCallback(int prisoner)
+void PoliceStationScene::freeGangsterCallback(int jailedGang)
 {
-    freedGang = prisoner;
+    freedGang = jailedGang;
     if (roll(3) == 0) {
         say({50, 280}, {{"Der Wächter erwischt dich und will dich festnehmen.",
                          "The guard catches you and wants to arrest you."}});

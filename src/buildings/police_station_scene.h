@@ -13,7 +13,7 @@ private:
     void mainCallback() override;
 
     void showPrisoners();
-    void freeGangsterCallback(int prisoner);
+    void freeGangsterCallback(int jailedGang);
     void freeGangsterYesNo(int answer);
     void battleResultCallback();
     void freeGangsterSuccess();

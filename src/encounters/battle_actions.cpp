@@ -58,15 +58,14 @@ void BattleScene::strike()
     // The gangs' pictures face each other, so a blow to the rear turns the figure round.
     Sprite& figure = *actor().sprite;
     figure.flipped = chosenDirection == (activeSide == 1 ? Left : Right);
-    const auto finish = [this, &figure] {
-        figure.flipped = false;
-        selectMoveOrShoot();
-    };
-    figure.run(sequence({moveTo(0.5f, halfway, Ease::Sine), moveTo(0.5f, home, Ease::Sine), call(finish)}));
+    const auto flipMember = [&figure] { figure.flipped = false; };
+    figure.run(sequence({moveTo(0.5f, halfway, Ease::Sine), moveTo(0.5f, home, Ease::Sine), call(flipMember),
+                         call([this] { selectMoveOrShoot(); })}));
 
-    if (const int target = memberAt(team(targetSide), aim)) {
-        run(after(blowLands, [] { playSound("faustschlag.wav"); }));
-        createHitAniForSprite(blowLands, team(targetSide).mitglied[target]);
+    if (const int target = memberAt(targetGang(), aim)) {
+        const auto playHandHitSound = [] { playSound("faustschlag.wav"); };
+        run(after(blowLands, playHandHitSound));
+        createHitAniForSprite(blowLands, targetGang().mitglied[target]);
     }
 }
 
@@ -89,7 +88,7 @@ void BattleScene::shoot(const Shot& shot)
 
 void BattleScene::update(float)
 {
-    for (spielertyp& member : team(targetSide).members()) {
+    for (spielertyp& member : targetGang().members()) {
         if (!member.ko && member.sprite->boundingBox().intersects(projectile->boundingBox())) {
             removeProjectile();
             createHitAniForSprite(0, member);
@@ -133,10 +132,11 @@ void BattleScene::fall(float wait, spielertyp& victim)
     const char* lying = targetSide == 2 ? "kampf141.png" : "kampf142.png";
     react(*victim.sprite, sequence({delay(wait), animate({{flashFrame, 1}, {sinking, 1}, {lying, 1}})}));
 
-    pause(2000, [&victim] {
+    const auto removeMember = [&victim] {
         victim.sprite->removeFromParent();
         victim.sprite.reset();
-    });
+    };
+    pause(2000, removeMember);
 }
 
 } // namespace korvash

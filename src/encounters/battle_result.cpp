@@ -21,8 +21,9 @@ void BattleScene::giveUpCallback()
 {
     // The battle goes on behind the window, so it may be the other side's turn by the time of the answer.
     const auto onAnswer = [this, side = activeSide](int answer) { giveUpYesNo(answer, side); };
-    openWindow({400, 170}, {"Feigling!", "Coward!"})
-        .add(Buttons::janein({40, 515}, {"Willst du wirklich aufgeben?", "Do you really want to give up?"}, onAnswer));
+    Window& giveUpWindow = openWindow({400, 170}, {"Feigling!", "Coward!"});
+    giveUpWindow.add(
+        Buttons::janein({40, 515}, {"Willst du wirklich aufgeben?", "Do you really want to give up?"}, onAnswer));
 }
 
 void BattleScene::giveUpYesNo(int answer, int side)

@@ -33,6 +33,7 @@ private:
 
     static int otherSide(int side) { return 3 - side; }
     bandentyp& team(int side) const { return side == 1 ? gang1 : gang2; }
+    bandentyp& targetGang() const { return team(targetSide); }
     SideLabels& labelsOf(int side) { return labels[side - 1]; }
     spielertyp& actor() const { return team(activeSide).mitglied[activeMember]; }
     Cell actorCell() const { return cellOf(team(activeSide), activeMember); }

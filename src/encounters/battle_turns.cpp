@@ -1,8 +1,6 @@
 // The chain of steps: who acts, and the two choices that he makes.
 #include "encounters/battle_scene.h"
 
-#include "ui/utils.h"
-
 #include <algorithm>
 
 namespace korvash {
@@ -37,9 +35,9 @@ void BattleScene::selectMoveOrShoot()
     markActor();
 
     if (computerActs()) {
-        const Decision decision = autoplay(gang2, activeMember, gang1);
-        moveChosen = decision.walks;
-        directionCallback(decision.direction);
+        const auto [aiMove, aiDirection] = autoplay(gang2, activeMember, gang1);
+        moveChosen = aiMove;
+        directionCallback(aiDirection);
     } else {
         offerActions();
     }

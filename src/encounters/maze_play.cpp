@@ -20,7 +20,7 @@ constexpr float frameJitter = 0.001f;
 
 void MazeScene::update(float seconds)
 {
-    if (endWindow || !started)
+    if (windowOpen() || !started)
         return;
 
     // Catching the boy is the aim; meeting anyone else is the end.
@@ -30,7 +30,7 @@ void MazeScene::update(float seconds)
     if (timeLabel)
         runClock(seconds);
     moveOpponents(seconds);
-    if (train)
+    if (trainRunning())
         watchTrain();
 }
 
@@ -61,7 +61,7 @@ void MazeScene::timeIsUp()
         gameOver(true);
     } else if (mazeType != MAZE_ZUG) {
         gameOver(false);
-    } else if (!train) {
+    } else if (!trainRunning()) {
         runTrain();
     }
 }

@@ -33,6 +33,8 @@ private:
     bool bringsLoot() const { return mazeType == MAZE_CONTAINER || mazeType == MAZE_DIEBSTAHL; }
     bool hasBoxes() const { return bringsLoot() || mazeType == MAZE_ZUG; }
     bool hasExit() const { return bringsLoot() || mazeType == MAZE_SCHLEICHEN; }
+    bool windowOpen() const { return endWindow != nullptr; }
+    bool trainRunning() const { return train != nullptr; }
 
     // Setting up and taking input, in maze_scene.cpp.
     void addFigures();

@@ -23,28 +23,53 @@ struct autopositiontyp {
     Heading rot;
 };
 
-autopositiontyp carPosition(int road, char side)
-{
-    using Pose = autopositiontyp;
-    constexpr Pose upwards{26, 13, North};
-    constexpr Pose downwards{13, 13, South};
-    constexpr Pose leftwards{12, 15, West};
-    constexpr Pose rightwards{12, 27, East};
+/// On a straight road by where the car is going; in a bend by the two sides that it joins.
+enum Pose {
+    Upwards,
+    Downwards,
+    Leftwards,
+    Rightwards,
+    LeftToTop,
+    TopToLeft,
+    BottomToRight,
+    RightToBottom,
+    LeftToBottom,
+    BottomToLeft,
+    TopToRight,
+    RightToTop,
+};
 
+constexpr auto carPositions = std::to_array<autopositiontyp>({
+    {26, 13, North},     // Upwards
+    {13, 13, South},     // Downwards
+    {12, 15, West},      // Leftwards
+    {12, 27, East},      // Rightwards
+    {17, 12, NorthEast}, // LeftToTop
+    {5, 4, SouthWest},   // TopToLeft
+    {22, 23, NorthEast}, // BottomToRight
+    {11, 15, SouthWest}, // RightToBottom
+    {6, 23, SouthEast},  // LeftToBottom
+    {17, 15, NorthWest}, // BottomToLeft
+    {12, 12, SouthEast}, // TopToRight
+    {23, 4, NorthWest},  // RightToTop
+});
+
+Pose poseOn(int road, char side)
+{
     switch (road) {
-    case CornerTopRight: return side == Side::Top ? Pose{12, 12, SouthEast} : Pose{23, 4, NorthWest};
-    case CornerTopLeft: return side == Side::Top ? Pose{5, 4, SouthWest} : Pose{17, 12, NorthEast};
-    case CornerBottomRight: return side == Side::Bottom ? Pose{22, 23, NorthEast} : Pose{11, 15, SouthWest};
-    case CornerBottomLeft: return side == Side::Bottom ? Pose{17, 15, NorthWest} : Pose{6, 23, SouthEast};
-    case RoadHorizontal: return side == Side::Left ? rightwards : leftwards;
-    case RoadVertical: return side == Side::Top ? downwards : upwards;
+    case CornerTopRight: return side == Side::Top ? TopToRight : RightToTop;
+    case CornerTopLeft: return side == Side::Top ? TopToLeft : LeftToTop;
+    case CornerBottomRight: return side == Side::Bottom ? BottomToRight : RightToBottom;
+    case CornerBottomLeft: return side == Side::Bottom ? BottomToLeft : LeftToBottom;
+    case RoadHorizontal: return side == Side::Left ? Rightwards : Leftwards;
+    case RoadVertical: return side == Side::Top ? Downwards : Upwards;
     default: break;
     }
     switch (side) {
-    case Side::Left: return rightwards;
-    case Side::Top: return downwards;
-    case Side::Right: return leftwards;
-    default: return upwards;
+    case Side::Left: return Rightwards;
+    case Side::Top: return Downwards;
+    case Side::Right: return Leftwards;
+    default: return Upwards;
     }
 }
 
@@ -57,7 +82,8 @@ bool City::isOnFoot()
 
 void City::placecarSprite(bool animate)
 {
-    const auto [dx, dy, rot] = carPosition(typeAt(gang().cell()), gang().kommt);
+    const Pose pose = poseOn(typeAt(gang().cell()), gang().kommt);
+    const auto [dx, dy, rot] = carPositions[pose];
     const float previousAngle = carSprite->rotation;
     const float angle = isOnFoot() ? 0 : autoRotations[rot - North];
 

@@ -21,6 +21,11 @@ std::shared_ptr<Sprite> createCitySprite(int id, Vec2 corner, float scale)
     return createPiece(fmt::format("tile{}.png", id - 1), corner, scale);
 }
 
+AnimationFrame createAniSpriteForAni(const animationtyp& loop, int number)
+{
+    return {fmt::format("anim_{}_{}.png", loop.anim, number), loop.delay[number - 1] / 10.0f};
+}
+
 std::shared_ptr<Sprite> createAnimationSpritesForTile(int id, Vec2 corner, float scale)
 {
     const auto* loop = std::ranges::find(aniDefinitions, id, &animationtyp::tile);
@@ -52,13 +57,10 @@ void addTile(BatchNode& batch, int id, Vec2 corner, float scale)
 std::vector<AnimationFrame> createAnimationFramesForAni(const animationtyp& loop)
 {
     std::vector<AnimationFrame> frames;
-    const auto append = [&](int number) {
-        frames.push_back({fmt::format("anim_{}_{}.png", loop.anim, number), loop.delay[number - 1] / 10.0f});
-    };
     for (int number = 1; number <= loop.frames; ++number)
-        append(number);
+        frames.push_back(createAniSpriteForAni(loop, number));
     for (int number = loop.frames - 1; loop.pingpong && number > 1; --number)
-        append(number);
+        frames.push_back(createAniSpriteForAni(loop, number));
     return frames;
 }
 

@@ -36,7 +36,8 @@ void offerLinks(Window& box)
 
     const auto menu = box.add(create<Menu>());
     const auto link = [&](int tag, float y, const Text& caption, const std::string& address) {
-        menu->add(Buttons::genbuttonLink(tag, {120, y}, caption, [address] { openURL(address); }));
+        const auto openLink = [address] { openURL(address); };
+        menu->add(Buttons::genbuttonLink(tag, {120, y}, caption, openLink));
     };
     link(1, 480, links::webAddress(), links::website());
     link(2, 510, links::mailAddress(), links::supportMail());

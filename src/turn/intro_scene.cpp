@@ -71,8 +71,9 @@ void IntroScene::intro1()
     for (int number = 1; number <= shotCount; ++number)
         lastShot = fireShot(number);
 
-    add(Buttons::warte2({this, &IntroScene::intro2}));
-    run(after(lastShot + 1, [this] { intro2(); }));
+    const auto gotoIntro2 = [this] { intro2(); };
+    add(Buttons::warte2(gotoIntro2));
+    run(after(lastShot + 1, gotoIntro2));
 }
 
 /// Returns the seconds until it strikes.
@@ -111,8 +112,9 @@ void IntroScene::intro2()
     }
 
     // The wait goes with the button, so a tap that skips it also calls it off.
-    skipButton = add(Buttons::warte2({this, &IntroScene::introSetMaxPoints}));
-    skipButton->run(after(4, [this] { introSetMaxPoints(); }));
+    const auto gotoIntro3 = [this] { introSetMaxPoints(); };
+    skipButton = add(Buttons::warte2(gotoIntro3));
+    skipButton->run(after(4, gotoIntro3));
 }
 
 } // namespace korvash

@@ -11,9 +11,10 @@ namespace {
 void shareCallback(const Text& text)
 {
     // The text is worth sharing even if the capture has failed.
-    director().captureScreen(
-        writablePath("korvash_screenshot.png"),
-        [message = text.str() + links::stores()](bool, const std::string& path) { share(message, path); });
+    const auto shareCallbackFinal = [message = text.str() + links::stores()](bool, const std::string& path) {
+        share(message, path);
+    };
+    director().captureScreen(writablePath("korvash_screenshot.png"), shareCallbackFinal);
 }
 
 } // namespace

@@ -177,9 +177,10 @@ void HouseScene::genuggeldCallback()
     continueWithTarget(genuggeldTarget);
 }
 
-void HouseScene::pause(int milliseconds, TargetCallback next)
+void HouseScene::pause(int milliseconds, TargetCallback waitTarget)
 {
-    run(after(static_cast<float>(milliseconds) / 1000, [this, next = std::move(next)] { continueWithTarget(next); }));
+    const auto pauseCallback = [this, waitTarget = std::move(waitTarget)] { continueWithTarget(waitTarget); };
+    run(after(static_cast<float>(milliseconds) / 1000, pauseCallback));
 }
 
 std::shared_ptr<Sprite> HouseScene::loadImage(const std::string& file)

@@ -73,7 +73,7 @@ public:
     bool genuggeld(std::int64_t amount) { return genuggeld(amount, leave()); }
 
     /// Leaves the page's buttons as they are meanwhile.
-    void pause(int milliseconds, TargetCallback next);
+    void pause(int milliseconds, TargetCallback waitTarget);
     void continueWithTarget(const TargetCallback& next) { next(*this); }
 
     /// Shows a picture file at full height on a black page.

@@ -21,9 +21,12 @@ void Window::initWithPosition(Vec2 corner, Size pixels, const Text& title)
 {
     position = corner;
 
+    // The shade takes every tap that misses the window, which keeps them from the page below.
+    const auto dummyCallback = [] {};
     const auto shade = add(create<Menu>(), -1);
     shade->position = corner * -1;
-    shade->add(create<MenuItem>(createPanel({{}, platform().visibleSize()}, colors::black, 100), nullptr, [] {}));
+    shade->add(
+        create<MenuItem>(createPanel({{}, platform().visibleSize()}, colors::black, 100), nullptr, dummyCallback));
 
     // Content that is placed in design units gets the screen's insets added, so the frame has to follow it.
     const Rect frame{{Utils::xoffset(), -Utils::yoffset()}, pixels};
