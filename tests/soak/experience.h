@@ -1,6 +1,7 @@
 // What the player has learnt about the buildings and the choices in them.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,11 +23,14 @@ public:
         trail.push_back(choice);
     }
 
-    /// Settles the choices since the last time.
-    void conclude(bool gainedPoints)
+    /// Settles the choices since the last time. Losses count too, or he would keep to a crime whose points the court
+    /// takes away as fast as they come.
+    void conclude(int pointsGained)
     {
-        for (const std::string& choice : trail)
-            tries[choice].rewarded += gainedPoints ? 1 : 0;
+        for (const std::string& choice : trail) {
+            double& rewarded = tries[choice].rewarded;
+            rewarded = std::max(0.0, rewarded + std::min(pointsGained, 1));
+        }
         trail.clear();
     }
 

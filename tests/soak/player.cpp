@@ -78,7 +78,7 @@ void Player::beginScene(const View& view)
         const int before = std::exchange(pointsInAll, 0);
         for (const bandentyp& player : playingGangs())
             pointsInAll += player.punkte;
-        experience.conclude(pointsInAll > before);
+        experience.conclude(pointsInAll - before);
     }
 }
 
