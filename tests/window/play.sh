@@ -39,9 +39,11 @@ field_colour() { import -window "$window" -crop 1x1+930+280 -depth 8 -format '%[
 shows_the_keypad() { [[ $(field_colour) == FFFFFF* ]]; }
 skip_the_intro() { shows_the_keypad || { click 20 20 && false; }; }
 keypad_is_gone() { ! shows_the_keypad; }
+has_ended() { ! kill -0 "$game"; }
 
 start() {
-  "$program" &
+  # A program started in the background would inherit an ignored SIGINT.
+  env --default-signal=INT "$program" &
   game=$!
   eventually "no window appeared" find_window
   eventually "no picture appeared" shows_a_picture
@@ -51,6 +53,7 @@ start() {
 ends_saved() {
   rm "$save"
   "${@:2}"
+  eventually "$1 did not end the game" has_ended
   wait "$game" || fail "$1 ended the game with status $?"
   [ -s "$save" ] || fail "$1 did not save the game"
 }
@@ -75,7 +78,6 @@ xdotool windowactivate "$window"
 eventually "the picture did not come back" shows_a_picture
 ends_saved "closing the window" wmctrl -i -c "$window"
 
-set -m # Without job control, a program in the background ignores SIGINT.
 for signal in INT TERM; do
   start
   ends_saved "SIG$signal" kill -"$signal" "$game"
