@@ -4,7 +4,14 @@
 # A recipe is a list of layers followed by one mix. Times are in seconds, peaks in dB, waves and effects those of sox.
 #   strike <start> <length> <peak> <wave> [effects]   a layer that begins at once and dies away, by 100 dB in all
 #   hold   <start> <length> <peak> <wave> [effects]   a layer that keeps its strength
-#   mix    <length> <peak> [effects]                  the sum of the layers, its peak set to <peak>
+#   mix    <length> <peak> [effects]                  the sum of the layers, its peak set to <peak>: the sound's level
+#
+# The sounds are level-matched: each one's RMS level lies within 3 dB of the median of all of them. The level is that
+# of the part one hears, from the first to the last hundredth of a second within 30 dB of the loudest: counted over
+# the whole file, a short punch would weigh its reverb's fading tail as if it were the punch, and a gong that rings
+# on would read quieter than the one that stops, though both strike alike. A sound that must stand apart says why in
+# its recipe. No peak comes nearer than 1 dB to full scale, as the sound card may want another rate, and converting
+# to it can overshoot a peak. The tests check both on the baked files.
 set -eu
 
 recipe=$1
