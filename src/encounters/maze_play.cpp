@@ -3,6 +3,7 @@
 #include "core/host_bridge.h"
 #include "encounters/maze_moves.h"
 #include "encounters/maze_scene.h"
+#include "engine/director.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,15 @@ namespace {
 constexpr float opponentStepSeconds = 0.3f;
 constexpr float boyStepSeconds = 0.21f;
 
-// Eighteen frames take just as long as a step. Without some slack, rounding would decide how fast the pursuers run.
-constexpr float frameJitter = 0.001f;
+/// At sixty frames a second eighteen frames take just as long as a step, so a frame that comes a fraction of a
+/// millisecond late or early would decide whether a step takes eighteen frames or nineteen. Such a frame counts as
+/// exactly one frame; only one that is clearly longer or shorter counts as what it took.
+float steadied(float seconds)
+{
+    constexpr float tolerance = 0.1f; // of a frame
+    const auto frame = static_cast<float>(director().frameInterval());
+    return std::abs(seconds - frame) < frame * tolerance ? frame : seconds;
+}
 
 } // namespace
 
@@ -69,8 +77,8 @@ void MazeScene::timeIsUp()
 void MazeScene::moveOpponents(float seconds)
 {
     const float interval = mazeType == MAZE_FANGEN ? boyStepSeconds : opponentStepSeconds;
-    stepClock += seconds;
-    if (stepClock <= interval + frameJitter)
+    stepClock += steadied(seconds);
+    if (stepClock <= interval)
         return;
     stepClock = 0;
 

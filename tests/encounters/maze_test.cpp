@@ -104,6 +104,42 @@ TEST_F(Maze, TheSneakIsOverAtTheExitOrInAGuardsSight)
     EXPECT_FALSE(outcome());
 }
 
+TEST_F(Maze, AtSixtyFramesASecondPursuersAndGuardsStepEveryEighteenthFrameAndTheBoyEveryThirteenth)
+{
+    // Each frame a fraction of a millisecond early or late, as a real screen brings them.
+    constexpr std::array<double, 7> jitter{0.6, -0.9, 0.3, -0.4, 0.8, -0.7, -0.5};
+    const struct {
+        MazeType type;
+        MazeLevel level;
+        int frames;
+    } runs[] = {{MAZE_FLUCHT, sketch({"P#", "##", "a       "}), 18},
+                {MAZE_SCHLEICHEN, sketch({"P#", "##", "g1111111"}), 18},
+                {MAZE_FANGEN, sketch({"P#", "##", "b       "}), 13}};
+
+    for (const auto& [type, level, frames] : runs) {
+        SCOPED_TRACE(fmt::format("maze kind {}", static_cast<int>(type)));
+        start(type, level);
+        const MazeScene& maze = *find<MazeScene>();
+        const auto runner = [&] {
+            return type == MAZE_FANGEN ? maze.level().boy.place : maze.level().opponents[0].place;
+        };
+
+        tapTag(Up); // into the wall: the player stays, the others set off
+        std::vector<int> stepFrames;
+        for (int n = 1; n <= 12 * frames; ++n) {
+            const Cell before = runner();
+            machine.clock += 1.0 / 60 + jitter.at(n % jitter.size()) / 1000;
+            director().advance();
+            if (runner() != before)
+                stepFrames.push_back(n);
+        }
+        ASSERT_THAT(stepFrames, SizeIs(12));
+        for (std::size_t step = 1; step < stepFrames.size(); ++step)
+            EXPECT_EQ(stepFrames[step] - stepFrames[step - 1], frames) << "step " << step;
+        loseMaze(*this);
+    }
+}
+
 class MazeOfLoot : public Maze, public testing::WithParamInterface<MazeType> {
 protected:
     MazeOfLoot() { start(GetParam(), sketch({"P$.*", "E$ ."})); }
