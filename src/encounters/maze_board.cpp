@@ -24,22 +24,18 @@ Rect boxOfCell(Cell place)
     return {cell.position, cell.size};
 }
 
-bool isSpot(MazeCode code)
-{
-    return code == MazeCode::Spot || code == MazeCode::BoxOnSpot;
-}
-
-/// What stays in a cell when its box has been pushed away.
+/// What a cell shows under the figures and boxes. A box that starts on its spot is one picture of both, with nothing
+/// under it, so once pushed away it leaves a spot that looks like floor; in the mail train's yard it lays no track.
 std::optional<MazePicture> tileAt(Cell place, const MazeGrid& cells, MazeType type)
 {
     const MazeCode code = cells[place];
-    if (looksLikeFloor(code) || code == MazeCode::Box)
+    if (looksLikeFloor(code) || code == MazeCode::Box || code == MazeCode::BoxOnSpot)
         return std::nullopt;
     if (code == MazeCode::Exit)
         return MazePicture::Exit;
-    if (isSpot(code) && type == MAZE_ZUG)
-        return isSpot(cells[neighbour(place, Up)]) ? MazePicture::LowerTrack : MazePicture::UpperTrack;
-    if (isSpot(code))
+    if (code == MazeCode::Spot && type == MAZE_ZUG)
+        return cells[neighbour(place, Up)] == MazeCode::Spot ? MazePicture::LowerTrack : MazePicture::UpperTrack;
+    if (code == MazeCode::Spot)
         return MazePicture::Spot;
 
     const auto wall = static_cast<MazePicture>(code);

@@ -140,6 +140,29 @@ TEST_F(Maze, AtSixtyFramesASecondPursuersAndGuardsStepEveryEighteenthFrameAndThe
     }
 }
 
+TEST_F(Maze, ABoxThatStartsOnItsSpotIsOnePictureWithNothingUnderItAndLaysNoTrack)
+{
+    const auto count = [](MazePicture picture) { return std::ssize(spritesOf(picture)); };
+    const auto boxOnSpot = [] { return boxOnScreen(*spritesOf(MazePicture::BoxOnSpot).at(0)); };
+    const auto picturesOnTheBox = [&] {
+        return std::ranges::count(findAll<Sprite>(), boxOnSpot(),
+                                  [](const Sprite* sprite) { return boxOnScreen(*sprite); });
+    };
+
+    start(MAZE_CONTAINER, sketch({"P*.E"}));
+    EXPECT_EQ(picturesOnTheBox(), 1);
+    EXPECT_EQ(count(MazePicture::Spot), 1) << "the empty spot's";
+    loseMaze(*this);
+
+    // The siding's right end starts with a box on it, and below that the track is an upper one again.
+    start(MAZE_ZUG, sketch({"P", "..*", "..."}));
+    EXPECT_EQ(picturesOnTheBox(), 1);
+    EXPECT_EQ(count(MazePicture::UpperTrack), 3);
+    EXPECT_EQ(count(MazePicture::LowerTrack), 2);
+    EXPECT_NEAR(find<MazeBoard>()->track().trackRight, boxOnSpot().x, 0.01);
+    loseMaze(*this);
+}
+
 class MazeOfLoot : public Maze, public testing::WithParamInterface<MazeType> {
 protected:
     MazeOfLoot() { start(GetParam(), sketch({"P$.*", "E$ ."})); }
