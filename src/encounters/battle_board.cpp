@@ -64,12 +64,14 @@ void BattleScene::placeFigures(int side)
     }
 }
 
-/// The cell's top left corner, in design units. The board is centred on the whole screen, as its picture is.
+/// The cell's top left corner, in design units. The board is centred on the whole screen, as its picture is, where a
+/// unit is a pixel: the width of a cut-out on the left is taken off in units although it is counted in pixels. On a
+/// larger screen with a cut-out that leaves the board a little left of the middle.
 Vec2 BattleScene::cornerOf(Cell cell)
 {
-    constexpr int middleColumn = boardColumns / 2;
-    const float middle = (platform().visibleSize().width / 2 - Utils::xoffset()) / uiScale();
-    return {middle + boardCell.width * (cell.column - middleColumn), boardCell.height * cell.row};
+    constexpr float boardWidth = boardColumns * boardCell.width;
+    const float left = (platform().visibleSize().width / uiScale() - boardWidth) / 2 - Utils::xoffset();
+    return {left + boardCell.width * cell.column, boardCell.height * cell.row};
 }
 
 /// Where a figure on this cell stands, in pixels.

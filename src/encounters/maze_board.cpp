@@ -12,11 +12,13 @@ namespace {
 
 constexpr float cellSize = 23 * cellScale;
 
-/// In pixels.
+/// In pixels. The grid is centred on the whole screen where a unit is a pixel: it is centred on the safe area, and half
+/// the width of a cut-out on the left is taken off in units although it is counted in pixels. On a larger screen with
+/// a cut-out that leaves the grid a little left of the middle.
 Rect boxOfCell(Cell place)
 {
     constexpr float boardWidth = 800;
-    const float left = ((Utils::getSafeArea().width - Utils::xoffset()) / uiScale() - boardWidth) / 2;
+    const float left = (Utils::getSafeArea().width / uiScale() - boardWidth) / 2 - Utils::xoffset() / 2;
 
     Node cell;
     cell.size = Size{cellSize, cellSize} * uiScale();

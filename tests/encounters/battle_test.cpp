@@ -485,6 +485,37 @@ TEST_P(BattleOnScreen, LongNamesDoNotRunIntoEachOtherOnTheResultScreen)
     EXPECT_LT(boxOf(ours().name).right(), boxOf(theirs().name).x);
 }
 
+TEST_F(Battle, TheBoardIsCentredWhereAUnitIsAPixelAndACutOutMovesItLeftByItsWidthInUnits)
+{
+    // On 2400 x 1080 a unit is 1.6875 pixels, and the board's left edge lies (2400 / 1.6875 - 800) / 2 - 80 =
+    // 231.11 units right of the cut-out's 80 pixels, at pixel 80 + 231.11 x 1.6875 = 470.
+    const struct {
+        Screen screen;
+        float left, column; ///< pixels
+    } screens[] = {{screens::page, 168, 50}, {screens::fullHd, 285, 84.375}, {screens::wideWithCutOut, 470, 84.375}};
+
+    for (const auto& [screen, left, column] : screens) {
+        SCOPED_TRACE(fmt::format("{} pixels wide", screen.size.width));
+        machine.screen = screen;
+        startBare();
+        musterBoth(10, 10, Hands);
+        start();
+        const auto expectOnItsCell = [&](const bandentyp& team, int member) {
+            const float x = boxOnScreen(*team.mitglied[member].sprite).x;
+            EXPECT_NEAR(x, left + column * cellOf(team, member).column, 0.01) << team.mitglied[member].name;
+        };
+        for (const bandentyp* team : {&ours(), &theirs()}) {
+            for (int member = 1; member <= 10; ++member)
+                expectOnItsCell(*team, member);
+        }
+
+        walk(Right);
+        awaitStep();
+        expectOnItsCell(ours(), 1);
+        loseBattle(*this);
+    }
+}
+
 TEST_F(Battle, EveryEnemyTeamHasItsFigures)
 {
     std::vector<gegnertyp> teams{flugplatzgegner, rathausgegner, waechter, bankwaechter, schuldner, jack};

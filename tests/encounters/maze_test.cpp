@@ -256,6 +256,35 @@ TEST_F(Maze, TheTrainStopsOnlyWhenTheBoxesBrakeItByMoreThanAHundred)
     }
 }
 
+TEST_F(Maze, TheGridIsCentredWhereAUnitIsAPixelAndACutOutMovesItLeftByHalfItsWidthInUnits)
+{
+    // On 2400 x 1080 with a cut-out of 80 pixels the safe area is 2320 / 1.6875 = 1374.81 units wide, and the grid's
+    // left edge lies (1374.81 - 800) / 2 - 80 / 2 = 247.41 units right of the cut-out, at pixel 80 + 247.41 x 1.6875.
+    const struct {
+        Screen screen;
+        float left, cell; ///< pixels
+    } screens[] = {
+        {screens::page, 168, 28.75}, {screens::fullHd, 285, 48.515625}, {screens::wideWithCutOut, 497.5, 48.515625}};
+
+    for (const auto& [screen, left, cell] : screens) {
+        SCOPED_TRACE(fmt::format("{} pixels wide", screen.size.width));
+        machine.screen = screen;
+        startBare();
+        start(MAZE_CONTAINER, sketch({"P$.", "  E"}));
+        const auto expectInColumn = [&](MazePicture picture, int column) {
+            EXPECT_NEAR(boxOnScreen(*spritesOf(picture).at(0)).x, left + cell * (column - 1), 0.01) << frameOf(picture);
+        };
+        expectInColumn(MazePicture::Player, 1);
+        expectInColumn(MazePicture::Box, 2);
+        expectInColumn(MazePicture::Spot, 3);
+
+        play("R");
+        expectInColumn(MazePicture::Player, 2);
+        expectInColumn(MazePicture::Box, 3);
+        loseMaze(*this);
+    }
+}
+
 class MazeOnScreen : public Maze, public testing::WithParamInterface<Screen> {
 protected:
     MazeOnScreen()
