@@ -13,13 +13,8 @@ namespace {
 
 void drawPaper(Node& page)
 {
-    const auto lay = [&page](std::shared_ptr<Sprite> layer, Vec2 corner, Size size) {
-        layer->stretchTo(size * uiScale());
-        Utils::setPositionTranslated(*page.add(std::move(layer)), corner);
-    };
-    lay(createPanel({}, colors::black, 110), {67, 82}, {700, 400}); // its shadow
-    lay(createPanel({}, colors::white), {60, 75}, {700, 400});
-    lay(Sprite::fromFile("letter_wear.png"), {40, 55}, {740, 440});
+    const auto paper = page.add(createPanel({{}, Size{700, 400} * uiScale()}, colors::white));
+    Utils::setPositionTranslated(*paper, {60, 75});
 }
 
 class RansomDemand : public Routine {

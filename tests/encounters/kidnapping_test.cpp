@@ -21,6 +21,24 @@ protected:
         visit(place).entfuehren(place == playground);
         wait(2.1);
     }
+
+    /// The letter is written on one plain white sheet of 700 by 400 units at (60, 75), laid straight on the page.
+    static void expectPlainPaper()
+    {
+        const Size screen = screens::page.size; // where a unit is a pixel
+        const Rect sheet{{60, screen.height - 75 - 400}, {700, 400}};
+        int sheets = 0;
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            const Rect box = boxOnScreen(*sprite);
+            const bool wholePage = box.x <= 4 && box.right() >= screen.width - 4;
+            if (!box.intersects(sheet) || wholePage)
+                continue;
+            ++sheets;
+            EXPECT_TRUE(box == sheet) << box.x << ", " << box.y << ": " << box.width << " x " << box.height;
+            EXPECT_TRUE(sprite->plain && sprite->color == colors::white && sprite->opacity == 255);
+        }
+        EXPECT_EQ(sheets, 1);
+    }
 };
 
 TEST_F(Kidnap, EachRefusalOutranksTheOneBefore)
@@ -55,6 +73,7 @@ TEST_F(Kidnap, PlaceAndSumAreStoredTogether)
 
     typeNumber(15000);
     EXPECT_THAT(page(), HasSubstr("Bank No. 2."));
+    expectPlainPaper();
     EXPECT_EQ(gang().deport, 141);
     EXPECT_EQ(gang().lgeld, 15000);
     EXPECT_EQ(gang().punkte, 1);
@@ -71,6 +90,7 @@ TEST_F(Kidnap, AStateVisitorHasHisOwnLetterAndRecord)
     tapBuilding(270);
     typeNumber(20000);
     EXPECT_THAT(page(), HasSubstr("Dear mayor!"));
+    expectPlainPaper();
     EXPECT_EQ(gang().deport_pol, 270);
     EXPECT_EQ(gang().lgeld_pol, 20000);
     EXPECT_EQ(gang().deport, 0);
