@@ -12,7 +12,9 @@
 namespace korvash {
 namespace {
 
-constexpr Size panelSize{200, 270};
+// The keys, the white field and the panel's edge all keep the same margin.
+constexpr float margin = 10;
+constexpr Size panelSize{220, 270};
 
 constexpr int eraseKey = 11;
 constexpr int enterKey = 12;
@@ -46,7 +48,7 @@ Input::Input(int minimum, int maximum, TargetCallback callback)
 void Input::initWithPosition(Vec2 corner)
 {
     size = panelSize * uiScale();
-    const Rect field{onPanel({10, 10}, 40), Size{180, 40} * uiScale()};
+    const Rect field{onPanel({margin, margin}, 40), Size{panelSize.width - 2 * margin, 40} * uiScale()};
     const auto batch = add(create<BatchNode>());
     batch->add(createPanel({{}, size}, colors::black));
     batch->add(createPanel(field, colors::white));
@@ -66,7 +68,7 @@ void Input::addKeys()
         const int row = place / 3;
         const int column = place++ % 3;
         const auto button = menu->add(Buttons::button(key, {}, 60, captionOf(key), {this, &Input::buttonCallback}));
-        button->position = onPanel({10 + 70 * column, 60 + 50 * row}, 40);
+        button->position = onPanel({margin + 70 * column, 60 + 50 * row}, 40);
     }
 }
 

@@ -111,6 +111,35 @@ TEST_P(Kit, TheKeypadNeitherOverflowsNorLeavesThePlayerStuck)
     EXPECT_THAT(answers, ElementsAre(2147483647, 1));
 }
 
+TEST_P(Kit, TheKeypadsKeysAndFieldKeepOneMarginInsideItsPanel)
+{
+    scene->showKeypad({300, 80}, 0, 9, record());
+    Input& keypad = *find<Input>();
+    const Rect panel = boxOnScreen(keypad);
+
+    // The black panel and the white field lie in the keypad's batch, the panel first.
+    const auto& surfaces = findAll<BatchNode>(keypad).at(0)->children();
+    ASSERT_EQ(surfaces.size(), 2);
+    EXPECT_EQ(boxOnScreen(*surfaces[0]), panel);
+    const Rect field = boxOnScreen(*surfaces[1]);
+
+    std::vector<Rect> keys;
+    for (const MenuItem* key : findAll<MenuItem>(keypad))
+        keys.push_back(boxOnScreen(*key));
+    ASSERT_EQ(keys.size(), 12);
+    const float keysLeft = std::ranges::min(keys, {}, &Rect::x).x;
+    const float keysRight = std::ranges::max(keys, {}, &Rect::right).right();
+
+    EXPECT_NEAR(panel.width / uiScale(), 220, 0.01);
+    const std::pair<const char*, float> margins[] = {
+        {"field, left", field.x - panel.x},         {"field, right", panel.right() - field.right()},
+        {"field, top", panel.top() - field.top()},  {"keys, left", keysLeft - panel.x},
+        {"keys, right", panel.right() - keysRight},
+    };
+    for (const auto& [where, margin] : margins)
+        EXPECT_NEAR(margin / uiScale(), 10, 0.01) << where;
+}
+
 TEST_P(Kit, AShortfallOpensAWindowThatShieldsThePage)
 {
     gang().geld = 99;
