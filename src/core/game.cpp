@@ -37,7 +37,7 @@ void bandentyp::returnToStart()
     kommt = fresh.kommt;
 }
 
-bandentyp newGang(int number)
+bandentyp unrolledGang(int number)
 {
     const std::array leaderNames{"Pedro", "Pedro", spr("Maik", "Main"), "Andre", "Carsten"};
 
@@ -47,6 +47,13 @@ bandentyp newGang(int number)
     spielertyp& leader = result.leader();
     leader.name = std::string(leaderNames[number]) + "1";
     leader.e = 5;
+    return result;
+}
+
+bandentyp newGang(int number)
+{
+    bandentyp result = unrolledGang(number);
+    spielertyp& leader = result.leader();
     leader.k = roll(maxAttribute);
     leader.i = roll(maxAttribute);
     leader.b = roll(maxAttribute);

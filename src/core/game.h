@@ -174,7 +174,9 @@ float stepsLeft();
 /// Spends the turn's remaining steps, so that the city hands over as soon as the visit ends.
 void useUpSteps();
 
-/// The gang with which this player starts: default names and a freshly rolled leader.
+/// The gang with which this player starts: default names and a leader whose values are not rolled yet.
+bandentyp unrolledGang(int number);
+/// The same with a freshly rolled leader.
 bandentyp newGang(int number);
 /// Four players with default names and freshly rolled leaders; the first is to move.
 void init_banden();

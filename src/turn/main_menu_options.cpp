@@ -34,8 +34,9 @@ bool isGerman()
 void deletePlayer(int player)
 {
     std::shift_left(bande.begin() + player, bande.begin() + anzahl_spieler + 1, 1);
-    // The loan sharks look for owners in all records, so the freed one must not keep anything.
-    bande[anzahl_spieler] = newGang(anzahl_spieler);
+    // The loan sharks look for owners in all records, so the freed one must not keep anything. Nobody plays it, so it
+    // takes no roll, and the game's next rolls fall as they would have without the deletion.
+    bande[anzahl_spieler] = unrolledGang(anzahl_spieler);
     --anzahl_spieler;
     current_gang = 1;
 }

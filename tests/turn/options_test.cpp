@@ -78,9 +78,12 @@ TEST_F(OptionsPage, DeletingAPlayerMovesTheOthersUpAndFreesTheLastRecord)
     EXPECT_EQ(std::pair(anzahl_spieler, current_gang), std::pair(3, 3));
 
     openList("Delete player");
+    const int rollsBefore = machine.rollsDrawn;
     tap("Ben");
+    EXPECT_EQ(machine.rollsDrawn, rollsBefore);
     EXPECT_EQ(bande[2].geschaeft, 230);
     EXPECT_EQ(bande[3].geschaeft, 0);
+    EXPECT_EQ(bande[3].leader().name, "Andre1");
 
     reloadFromFiles();
     EXPECT_EQ(std::pair(anzahl_spieler, current_gang), std::pair(2, 1));
