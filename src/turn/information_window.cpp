@@ -22,12 +22,9 @@ void writeCredits(Window& box)
     Graph::outtextxy(box, 40, 330, {"Tests: das Korvash-Team", "Testing: the Korvash team"});
     Graph::outtextxy(box, 40, 360,
                      {"Bibliotheken: {}", "Libraries: {}", std::string_view{"SDL2, RapidJSON, pugixml, fmt"}});
-    Graph::outtextxy(box, 40, 390, {"Schrift:", "Fonts:"});
-    for (float y = 390;
-         const std::string fonts : {"Liberation Sans,", "League Spartan, Comic Neue,", "DKG Handwriting"}) {
-        Graph::outtextxy(box, 111, y, fonts);
-        y += 30;
-    }
+    Graph::outtextxy(box, 40, 390, {"Schrift: Liberation Sans,", "Fonts: Liberation Sans,"});
+    Graph::outtextxy(box, 111, 420, std::string("League Spartan, Comic Neue,"));
+    Graph::outtextxy(box, 111, 450, std::string("DKG Handwriting"));
 }
 
 void offerLinks(Window& box)
