@@ -87,8 +87,8 @@ void AirportScene::selectDestination(int destination)
 {
     holidayDestination = destination;
     clearScreen();
-    askNumber(50, {"Für wie viele Monate möchtest du fliegen?", "For how many months do you want to fly?"}, 0,
-              longestHoliday, {this, &AirportScene::monthCountResult});
+    askNumberClearOfText(40, {"Für wie viele Monate möchtest du fliegen?", "For how many months do you want to fly?"},
+                         0, longestHoliday, {this, &AirportScene::monthCountResult});
 }
 
 void AirportScene::monthCountResult(int months)

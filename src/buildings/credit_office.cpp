@@ -126,7 +126,7 @@ void CreditScene::takeOverOffice(float y)
     earnPoints(1);
     say(y, {{"Du bist nun stolzer Besitzer eines eigenen Kreditgeschäfts.",
              "You now are a proud owner of your own loan shark office."}});
-    kapitalPM(y + 40); // The keypad reaches up, and after a short question it stands below this line.
+    kapitalPM(y + 30);
 }
 
 TargetCallback CreditScene::ownerOnly(void (CreditScene::*action)())
@@ -167,10 +167,10 @@ void CreditScene::kapitalPMselectCallback(int row)
 void CreditScene::kapitalPMAskforAmount()
 {
     const int most = capitalUp ? std::clamp(highestCapital - gang().kapital, 0, gang().geld) : gang().kapital;
-    askNumber(capitalY,
-              {"Um welchen Betrag willst du das Kapital {} (0-{})?",
-               "For which amount do you want to {} the capital (0-{})?", capitalVerb(capitalUp).str(), most},
-              0, most, {this, &CreditScene::kapitalPMamountCallback});
+    askNumberClearOfText(capitalY,
+                         {"Um welchen Betrag willst du das Kapital {} (0-{})?",
+                          "For which amount do you want to {} the capital (0-{})?", capitalVerb(capitalUp).str(), most},
+                         0, most, {this, &CreditScene::kapitalPMamountCallback});
 }
 
 void CreditScene::kapitalPMamountCallback(int amount)

@@ -122,13 +122,28 @@ void HouseScene::askNumber(float y, const Text& question, int minimum, int maxim
     showKeypad({width + 60, y}, minimum, maximum, std::move(onNumber));
 }
 
-void HouseScene::showKeypad(Vec2 position, int minimum, int maximum, TargetCallback onNumber)
+void HouseScene::askNumberClearOfText(float y, const Text& question, int minimum, int maximum, TargetCallback onNumber)
+{
+    const auto line = say(y, {question});
+    const auto keypad = showKeypad({line->size.width / uiScale() + 60, y}, minimum, maximum, std::move(onNumber));
+
+    // Level with its question the keypad reaches about a line up, into the line above or the page's title. Moved to
+    // the right of that text, it still keeps its number level with the question.
+    constexpr float gap = 12;
+    for (const auto& child : children()) {
+        const auto* text = dynamic_cast<const Label*>(child.get());
+        if (text && text != line.get() && text->boundingBox().intersects(keypad->boundingBox()))
+            keypad->position.x = text->boundingBox().right() + gap * uiScale();
+    }
+}
+
+std::shared_ptr<Input> HouseScene::showKeypad(Vec2 position, int minimum, int maximum, TargetCallback onNumber)
 {
     const auto report = [onNumber = std::move(onNumber)](Node& keypad) {
         keypad.removeFromParent();
         onNumber(keypad);
     };
-    add(Input::createWithPosition(position, minimum, maximum, once(report)));
+    return add(Input::createWithPosition(position, minimum, maximum, once(report)));
 }
 
 void HouseScene::zeige_mitglieder(const Text& heading, TargetCallback onPicked, bool selectable)

@@ -14,6 +14,7 @@ namespace korvash {
 
 struct bandentyp;
 class HouseScene;
+class Input;
 
 enum MazeType : int { MAZE_FLUCHT, MAZE_FANGEN, MAZE_CONTAINER, MAZE_DIEBSTAHL, MAZE_ZUG, MAZE_SCHLEICHEN };
 
@@ -57,8 +58,10 @@ public:
     void askYesNo(float y, const Text& question, const TargetCallback& onYes, const TargetCallback& onNo);
     /// A question with the keypad to its right. The number is the sender's tag; the keypad is gone by then.
     void askNumber(float y, const Text& question, int minimum, int maximum, TargetCallback onNumber);
+    /// The same, where the keypad would reach up into the text above its question: then it stands right of that text.
+    void askNumberClearOfText(float y, const Text& question, int minimum, int maximum, TargetCallback onNumber);
     /// The same keypad at a design position of its own.
-    void showKeypad(Vec2 position, int minimum, int maximum, TargetCallback onNumber);
+    std::shared_ptr<Input> showKeypad(Vec2 position, int minimum, int maximum, TargetCallback onNumber);
 
     /// Wraps a handler so that the page's buttons are disabled before it runs.
     TargetCallback once(TargetCallback handler);

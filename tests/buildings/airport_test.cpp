@@ -1,5 +1,6 @@
 #include "buildings/airport_scene.h"
 #include "core/enemies.h"
+#include "core/gamestate.h"
 #include "core/tables.h"
 #include "support/battles.h"
 #include "support/crime_scene_test.h"
@@ -78,6 +79,24 @@ TEST_F(Airport, AHolidayStrengthensEveryMemberAndEndsTheTurn)
     EXPECT_EQ(gang().urlaubsz, 4);
     EXPECT_EQ(schritte, fahrzeuge[gang().fahrzeug].reichweite);
     EXPECT_TRUE(earned(Achievement::HolidayFlight));
+}
+
+TEST_F(Airport, TheMonthsKeypadLeavesTheTitleFreeAndItsNumberLevelWithTheQuestion)
+{
+    for (const int language : {Language::English, Language::German}) {
+        gGamestate->language = language;
+        update_all_data();
+        choose(Holiday, {1, 0, 1, 0, 1, 1, 1, 1, 1, 0});
+        tapTag(2);
+        EXPECT_EQ(heightOf(spr("Für wie viele Monate", "For how many months")), 40);
+        EXPECT_THAT(textsUnderKeypad(), testing::IsEmpty());
+
+        typeNumber(12);
+        EXPECT_EQ(heightOf("12"), 40);
+        EXPECT_EQ(heightOf(spr("Der Urlaub in", "The holidays in")), 70);
+        EXPECT_EQ(heightOf(spr("und 12 Monate", "and 12 months")), 90);
+        tapNo();
+    }
 }
 
 TEST_F(Airport, ADoubleTapPaysForOneFlight)

@@ -1,6 +1,8 @@
 #include "buildings/credit_scene.h"
 #include "core/amounts.h"
 #include "core/enemies.h"
+#include "core/gamestate.h"
+#include "core/tables.h"
 #include "support/battles.h"
 #include "support/game_test.h"
 #include "ui/input.h"
@@ -207,6 +209,37 @@ TEST_F(LoanShark, CapitalMovesBothWaysWithinItsLimits)
     choose(Capital);
     tapTag(1);
     EXPECT_THAT(page(), HasSubstr("(0-0)"));
+}
+
+TEST_F(LoanShark, TheCapitalKeypadCoversNeitherTheLineAboveNorTheTitle)
+{
+    // In German the lines are long and the questions short, and a gang without money is asked for at most 0.
+    gGamestate->language = Language::German;
+    update_all_data();
+    const auto expectQuestionAt = [&](float y) {
+        EXPECT_EQ(heightOf("Um welchen Betrag"), y);
+        EXPECT_THAT(textsUnderKeypad(), testing::IsEmpty());
+        typeNumber(0);
+        EXPECT_EQ(heightOf("0"), y) << "the number stands level with its question";
+        leave();
+    };
+
+    gang().geld = 4000;
+    choose(Buy, {1, 0});
+    tapYes();
+    expectQuestionAt(180);
+
+    gang().geschaeft = 0;
+    rivalOwner();
+    choose(Buy);
+    tapYes();
+    typeNumber(0);
+    tapYes();
+    expectQuestionAt(70);
+
+    gang().geld = 5000;
+    choose(Capital);
+    expectQuestionAt(40);
 }
 
 TEST_F(LoanShark, ADebtorPaysOnlyIfBeatenAndNeverCallsThePolice)

@@ -43,6 +43,11 @@ protected:
     /// The host has been told of this achievement.
     bool earned(Achievement achievement) const;
 
+    /// The top edge of the line that starts with this text, in design units from the top of the page.
+    float heightOf(std::string_view line) const;
+    /// The texts of the page that the keypad lies over.
+    static std::vector<std::string> textsUnderKeypad();
+
     /// Also checks that every scripted roll was drawn.
     void TearDown() override;
     void beforeTap() override;
