@@ -42,6 +42,16 @@ bool isSide(char side)
     return side == Side::Top || side == Side::Bottom || side == Side::Left || side == Side::Right;
 }
 
+/// Where the game can leave a gang: on a road, which the start and every station's exit are, and on foot never on a
+/// highway lane. A gang anywhere else could never move again.
+bool canStandOn(Cell cell, int vehicle)
+{
+    const int type = typeAt(cell);
+    const bool road = type >= CornerTopRight && type <= HighwayCrossing;
+    const bool lane = isHighway(type) && type != HighwayCrossing;
+    return road && !(lane && vehicle == Vehicle::Feet);
+}
+
 bool isSoundMember(const spielertyp& member)
 {
     return within(member.e, 0, beyondAnyGame) && all({member.k, member.i, member.b}, isAttribute) &&
@@ -52,7 +62,7 @@ bool isSoundGang(const bandentyp& g)
 {
     const bool rows = within(g.status, 0, highestRank) && within(g.fahrzeug, Vehicle::Feet, vehicleCount) &&
                       within(g.urlaubsz, 1, destinationCount) && within(g.deal_casinoart, 0, 3);
-    const bool position = isOnMap(g.cell()) && isSide(g.kommt);
+    const bool position = canStandOn(g.cell(), g.fahrzeug) && isSide(g.kommt);
     const bool places = all(
         {g.hotel, g.deport, g.deport_pol, g.erp_ort, g.geschaeft, g.kreditort, g.deal_casino, g.deal_bank}, isPlace);
     const bool money = all({g.geld, g.lgeld, g.lgeld_pol, g.erp_geld, g.kredit, g.kapital, g.deal_schmuggel}, isAmount);

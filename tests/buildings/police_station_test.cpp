@@ -25,7 +25,7 @@ protected:
         prisoner.knast = 3;
         prisoner.geld = 800;
         prisoner.xpos = 3;
-        prisoner.ypos = 4;
+        prisoner.ypos = 3;
         prisoner.kommt = Side::Top;
         choose(Jailbreak, {guardsRoll});
         tapTag(2);

@@ -1,4 +1,5 @@
 #include "core/amounts.h"
+#include "core/equipment.h"
 #include "core/game_format.h"
 #include "core/gangsters.h"
 #include "core/scrambling.h"
@@ -160,6 +161,41 @@ TEST_F(GameFile, OneWithAnImpossibleValueChangesNothing)
             SCOPED_TRACE(entry);
             expectRejected(std::regex_replace(midGame, std::regex('"' + key + "\": \\d+"), entry));
         }
+    }
+}
+
+TEST_F(GameFile, AGangStandsOnlyWhereTheGameCanLeaveIt)
+{
+    struct Case {
+        const char* where;
+        Cell cell;
+        int vehicle;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"the start, on foot", {25, 20}, Vehicle::Feet, true},
+        {"the exit of the northern station", {7, 4}, Vehicle::Feet, true},
+        {"a highway crossing, on foot", {3, 10}, Vehicle::Feet, true},
+        {"a highway lane, by car", {2, 10}, Vehicle::Tiny, true},
+        {"a highway lane, on foot", {2, 10}, Vehicle::Feet, false},
+        {"the lawn in a corner", {1, 1}, Vehicle::Tiny, false},
+        {"the control tower", {44, 12}, Vehicle::Tiny, false},
+        {"inside a car dealer", {13, 4}, Vehicle::Tiny, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.where);
+        std::string text = midGame;
+        for (const auto& [key, value] :
+             {std::pair{"xpos", each.cell.column}, {"ypos", each.cell.row}, {"fahrzeug", each.vehicle}})
+            text = std::regex_replace(text, std::regex(fmt::format("\"{}\": \\d+", key)),
+                                      fmt::format("\"{}\": {}", key, value));
+        if (!each.loads) {
+            expectRejected(text);
+            continue;
+        }
+        ASSERT_TRUE(gameFromText(text));
+        EXPECT_EQ(bande[2].cell(), each.cell);
+        EXPECT_TRUE(gameToText());
     }
 }
 

@@ -28,7 +28,9 @@ protected:
         for (int row = 1; row <= mapRows; ++row) {
             for (int column = 1; column <= mapColumns; ++column) {
                 const Cell cell{column, row};
-                if (typeAt(cell) == Blocked || isBuildingCode(typeAt(cell)))
+                const int type = typeAt(cell);
+                const bool walkersMayNotStand = isHighway(type) && type != HighwayCrossing;
+                if (type == Blocked || isBuildingCode(type) || (walkersMayNotStand && gang().fahrzeug == Vehicle::Feet))
                     continue;
                 for (const Direction direction : directions) {
                     if (typeAt(neighbour(cell, direction)) != code)
