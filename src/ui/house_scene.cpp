@@ -128,7 +128,8 @@ void HouseScene::askNumberClearOfText(float y, const Text& question, int minimum
     const auto keypad = showKeypad({line->size.width / uiScale() + 60, y}, minimum, maximum, std::move(onNumber));
 
     // Level with its question the keypad reaches about a line up, into the line above or the page's title. Moved to
-    // the right of that text, it still keeps its number level with the question.
+    // the right of that text, it still keeps its number level with the question. This gap also clears the title's
+    // plate, which stands 10 units wider than its letters.
     constexpr float gap = 12;
     for (const auto& child : children()) {
         const auto* text = dynamic_cast<const Label*>(child.get());
