@@ -21,36 +21,46 @@ pugi::xml_node addEntry(pugi::xml_node dictionary, const std::string& key, const
     return dictionary.append_child(type);
 }
 
-std::string propertyList(const std::map<std::string, Rect>& layout)
+Path pageFile(const Path& atlas, const Path& sheet)
 {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child("plist");
-    root.append_attribute("version") = "1.0";
-    const pugi::xml_node frames = addEntry(root.append_child("dict"), "frames", "dict");
-    for (const auto& [name, area] : layout) {
-        const std::string place = fmt::format("{{{{{},{}}},{{{},{}}}}}", area.x, area.y, area.width, area.height);
-        addEntry(addEntry(frames, name, "dict"), "frame", "string").text() = place.c_str();
-    }
-    std::ostringstream text;
-    document.save(text);
-    return text.str();
+    return atlas.parent_path() / (atlas.stem().string() + '-' + sheet.stem().string() + ".png");
 }
 
 } // namespace
 
+void Atlas::claim(const std::string& name, const Path& source)
+{
+    const auto [frame, isNew] = sources.try_emplace(name, source);
+    if (!isNew) {
+        throw BakeError(source, "frame {} is already in {}", name, frame->second.filename().string());
+    }
+}
+
 void Atlas::add(const std::string& name, Image image, const Path& source)
 {
-    const auto [frame, isNew] = frames.try_emplace(name, Frame{std::move(image), source});
-    if (!isNew) {
-        throw BakeError(source, "frame {} is already in {}", name, frame->second.source.filename().string());
-    }
+    claim(name, source);
+    frames.try_emplace(name, Frame{std::move(image), source});
 }
 
 void Atlas::addSheet(const Path& svg, const Image& rendered)
 {
-    for (const auto& [name, area] : Drawing(svg).frameMarks()) {
-        add(name, rendered.cut(area), svg);
+    const Drawing drawing(svg);
+    if (drawing.density() == Density{}) {
+        for (const auto& [name, area] : drawing.frameMarks()) {
+            add(name, rendered.cut(area), svg);
+        }
+        return;
     }
+
+    // A picture this sharp is large, and a page of its own is in memory only while something shows it.
+    if (rendered.width() > maxSide || rendered.height() > maxSide) {
+        throw BakeError(svg, "at {} x {} it is too large for a page of the atlas", rendered.width(), rendered.height());
+    }
+    for (const auto& [name, area] : drawing.frameMarks()) {
+        claim(name, svg);
+        pageFrames[name] = {area, svg.stem().string()};
+    }
+    pages.push_back({svg, rendered.cut({0, 0, rendered.width(), rendered.height()}), drawing.density()});
 }
 
 const Image* Atlas::find(const std::string& name) const
@@ -65,16 +75,37 @@ void Atlas::save(const Path& png, const Path& plist) const
 
     // The game decodes this picture before it shows anything, so it ends with the lowest frame.
     int height = 1;
-    for (const auto& [name, area] : layout) {
-        height = std::max(height, area.y + area.height + border);
+    for (const auto& [name, place] : layout) {
+        height = std::max(height, place.area.y + place.area.height + border);
     }
 
     Image picture(maxSide, height);
-    for (const auto& [name, area] : layout) {
-        picture.copyExtruded(frames.at(name).image, area.x, area.y, border);
+    for (const auto& [name, place] : layout) {
+        picture.copyExtruded(frames.at(name).image, place.area.x, place.area.y, border);
     }
     picture.save(png);
-    writeFile(plist, propertyList(layout));
+    for (const Page& page : pages) {
+        page.image.save(pageFile(png, page.source), page.density);
+    }
+
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("plist");
+    root.append_attribute("version") = "1.0";
+    const pugi::xml_node entries = addEntry(root.append_child("dict"), "frames", "dict");
+    Layout all = layout;
+    all.insert(pageFrames.begin(), pageFrames.end());
+    for (const auto& [name, place] : all) {
+        const Rect& area = place.area;
+        const pugi::xml_node entry = addEntry(entries, name, "dict");
+        const std::string text = fmt::format("{{{{{},{}}},{{{},{}}}}}", area.x, area.y, area.width, area.height);
+        addEntry(entry, "frame", "string").text() = text.c_str();
+        if (!place.page.empty()) {
+            addEntry(entry, "page", "string").text() = pageFile(png, place.page).filename().c_str();
+        }
+    }
+    std::ostringstream text;
+    document.save(text);
+    writeFile(plist, text.str());
 }
 
 Atlas::Layout Atlas::pack() const
@@ -97,7 +128,7 @@ Atlas::Layout Atlas::pack() const
         if (!box->was_packed) {
             throw BakeError(frame.source, "no room for frame {} in an atlas of {} x {}", name, maxSide, maxSide);
         }
-        layout[name] = {box->x + border, box->y + border, frame.image.width(), frame.image.height()};
+        layout[name] = {{box->x + border, box->y + border, frame.image.width(), frame.image.height()}, {}};
         ++box;
     }
     return layout;

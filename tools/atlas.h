@@ -1,10 +1,12 @@
 // Collects the frames of all sheets and packs them into one picture with a property list.
+// A sheet drawn at a density of its own is a page of the atlas of its own, beside that picture.
 #pragma once
 
 #include "image.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace korvash::bake {
 
@@ -15,12 +17,13 @@ public:
 
     void add(const std::string& name, Image image, const Path& source);
 
-    // Adds the frames that `svg` marks, cut from its rendered picture.
+    // Adds the frames that `svg` marks, cut from its rendered picture, or the whole sheet as a page.
     void addSheet(const Path& svg, const Image& rendered);
 
-    // The frame of that name, or null.
+    // The frame of that name on the main page, or null.
     const Image* find(const std::string& name) const;
 
+    // The pages go beside `png`, each named after it and its sheet.
     void save(const Path& png, const Path& plist) const;
 
 private:
@@ -28,11 +31,25 @@ private:
         Image image;
         Path source;
     };
-    using Layout = std::map<std::string, Rect>;
+    struct Page {
+        Path source;
+        Image image;
+        Density density;
+    };
+    // Where a frame lies: on the main page in pixels, on another in the units of its sheet.
+    struct Place {
+        Rect area;
+        std::string page; // empty for the main one
+    };
+    using Layout = std::map<std::string, Place>;
 
     Layout pack() const;
+    void claim(const std::string& name, const Path& source);
 
     std::map<std::string, Frame> frames;
+    std::vector<Page> pages;
+    Layout pageFrames;
+    std::map<std::string, Path> sources;
 };
 
 } // namespace korvash::bake

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
+#include <sstream>
 
 namespace korvash::bake {
 namespace {
@@ -106,12 +108,22 @@ Image Drawing::render() const
     if (size.width < 1 || size.height < 1) {
         throw BakeError(file, "the drawing needs a width and a height");
     }
-    Image image(size.width, size.height);
+    const Density scale = density();
+    Image image(pixelBounds().width, pixelBounds().height);
+    const Image::Painter paint = image.painter();
+    cairo_scale(paint.get(), scale.x, scale.y);
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
-    if (!rsvg_handle_render_document(handle.get(), image.painter().get(), &viewport, &error)) {
+    if (!rsvg_handle_render_document(handle.get(), paint.get(), &viewport, &error)) {
         throwRendererError(file, error);
     }
     return image;
+}
+
+Density Drawing::density() const
+{
+    const Rect size = bounds();
+    const Rect pixels = pixelBounds();
+    return {static_cast<double>(pixels.width) / size.width, static_cast<double>(pixels.height) / size.height};
 }
 
 std::vector<Drawing::Reference> Drawing::references() const
@@ -150,6 +162,29 @@ Rect Drawing::bounds() const
 {
     const pugi::xml_node root = document.document_element();
     return {0, 0, wholeNumber(root, "width"), wholeNumber(root, "height")};
+}
+
+Rect Drawing::pixelBounds() const
+{
+    // The build finds the pages of the atlas by this attribute, wherever it stands.
+    for (const pugi::xpath_node& found : document.select_nodes("//*[@data-density]")) {
+        if (found.node() != document.document_element()) {
+            throw BakeError(file, "only the drawing's root may have a data-density");
+        }
+    }
+    const pugi::xml_attribute attribute = document.document_element().attribute("data-density");
+    std::istringstream text(attribute.as_string("1"));
+    Density wanted;
+    const bool hasOne = static_cast<bool>(text >> wanted.x);
+    if (!(text >> wanted.y)) {
+        wanted.y = wanted.x;
+    }
+    if (!hasOne || !text.eof() || !(wanted.x >= 1 && wanted.y >= 1)) {
+        throw BakeError(file, "data-density=\"{}\" is not one or two numbers of at least 1", attribute.value());
+    }
+    const Rect size = bounds();
+    return {0, 0, static_cast<int>(std::lround(size.width * wanted.x)),
+            static_cast<int>(std::lround(size.height * wanted.y))};
 }
 
 } // namespace korvash::bake

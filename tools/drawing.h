@@ -27,6 +27,10 @@ public:
     // Throws if a reference points at nothing, which the renderer would pass over in silence.
     std::vector<Path> checkedSources() const;
 
+    // Pixels for each of the drawing's units, as its root's `data-density` asks: one number, or one for each axis.
+    // Rounded so that the drawing comes out at whole pixels.
+    Density density() const;
+
     Image render() const;
 
 private:
@@ -38,6 +42,7 @@ private:
     std::vector<Reference> references() const;
     int wholeNumber(pugi::xml_node element, const char* attribute) const;
     Rect bounds() const;
+    Rect pixelBounds() const;
 
     Path file;
     pugi::xml_document document;

@@ -1,6 +1,10 @@
 #include "image.h"
 
+#include <zlib.h>
+
+#include <cmath>
 #include <cstring>
+#include <string>
 
 namespace korvash::bake {
 namespace {
@@ -10,6 +14,36 @@ void setPaddedSource(cairo_t* painter, cairo_surface_t* source, int x, int y)
 {
     cairo_set_source_surface(painter, source, x, y);
     cairo_pattern_set_extend(cairo_get_source(painter), CAIRO_EXTEND_PAD);
+}
+
+cairo_status_t append(void* file, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(file)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void appendBigEndian(std::string& bytes, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes += static_cast<char>(value >> shift & 0xff);
+    }
+}
+
+// The chunk that gives a PNG's pixels per metre, which the game reads as the picture's density.
+std::string densityChunk(Density density)
+{
+    constexpr double onePerMetre = 2835; // 72 dots an inch
+    std::string chunk = "pHYs";
+    appendBigEndian(chunk, static_cast<std::uint32_t>(std::lround(density.x * onePerMetre)));
+    appendBigEndian(chunk, static_cast<std::uint32_t>(std::lround(density.y * onePerMetre)));
+    chunk += '\1'; // the unit is the metre
+    const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size()));
+
+    std::string framed;
+    appendBigEndian(framed, static_cast<std::uint32_t>(chunk.size() - 4));
+    appendBigEndian(framed, static_cast<std::uint32_t>(checksum));
+    framed.insert(4, chunk);
+    return framed;
 }
 
 } // namespace
@@ -27,11 +61,18 @@ Image Image::load(const Path& png)
     return image;
 }
 
-void Image::save(const Path& png) const
+void Image::save(const Path& png, Density density) const
 {
-    if (const cairo_status_t status = cairo_surface_write_to_png(surface.get(), png.c_str())) {
+    std::string bytes;
+    if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), append, &bytes)) {
         throw BakeError(png, "{}", cairo_status_to_string(status));
     }
+    if (density != Density{}) {
+        // It must come before the pixels; the header, which comes first, is the signature and one chunk of 25 bytes.
+        constexpr std::size_t afterHeader = 8 + 25;
+        bytes.insert(afterHeader, densityChunk(density));
+    }
+    writeFile(png, bytes);
 }
 
 int Image::width() const

@@ -17,6 +17,14 @@ struct Rect {
     int height = 0;
 };
 
+// Pixels for each unit of a drawing along each axis. The game shows a picture at its size in units, however dense.
+struct Density {
+    double x = 1;
+    double y = 1;
+
+    bool operator==(const Density&) const = default;
+};
+
 // Pixels are 0xAARRGGBB and premultiplied while in memory; the PNG files hold straight alpha.
 class Image {
 public:
@@ -26,7 +34,8 @@ public:
     Image(int width, int height);
 
     static Image load(const Path& png);
-    void save(const Path& png) const;
+    // A density other than 1 is written into the file, in pixels per metre where 72 dots an inch count as 1.
+    void save(const Path& png, Density density = {}) const;
 
     int width() const;
     int height() const;

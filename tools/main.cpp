@@ -20,7 +20,7 @@ void bakeDrawing(const Path& svg, const Path& png, const Path& dependencies)
 {
     const Drawing drawing(svg);
     writeDependencies(dependencies, png, drawing.checkedSources());
-    drawing.render().save(png);
+    drawing.render().save(png, drawing.density());
 }
 
 void bakeAtlas(const Path& png, const Path& plist, std::span<const Path> sheets)

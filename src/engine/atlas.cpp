@@ -3,6 +3,7 @@
 #include "engine/platform.h"
 #include "engine/property_list.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace korvash {
@@ -10,22 +11,53 @@ namespace korvash {
 void Atlas::load(const std::string& propertyList, const std::string& picture)
 {
     const PropertyList list(propertyList);
+    pages = {{.file = picture}};
+    frames.clear();
     for (const pugi::xml_node name : list.value("frames").children("key")) {
-        Rect box;
-        const char* text = list.value(name.next_sibling(), "frame").child_value();
-        if (std::sscanf(text, "{{%f,%f},{%f,%f}}", &box.x, &box.y, &box.width, &box.height) != 4)
+        const pugi::xml_node entry = name.next_sibling();
+        Frame& frame = frames[name.child_value()];
+        Rect& box = frame.area;
+        if (std::sscanf(list.value(entry, "frame").child_value(), "{{%f,%f},{%f,%f}}", &box.x, &box.y, &box.width,
+                        &box.height) != 4)
             throw AssetError(propertyList + " (" + name.child_value() + ")");
-        frames[name.child_value()] = box;
+
+        if (const pugi::xml_node page = PropertyList::find(entry, "page")) {
+            const std::string file = page.child_value();
+            const auto known = std::ranges::find(pages, file, &Page::file);
+            frame.page = static_cast<std::size_t>(known - pages.begin());
+            if (known == pages.end()) {
+                Image::ofPicture(file); // A missing page stops the launch, as a missing picture does.
+                pages.push_back({.file = file});
+            }
+        }
     }
-    sheet = Image::ofPicture(picture);
+    pages.front().shown = Image::ofPicture(picture);
 }
 
-Rect Atlas::frame(std::string_view name) const
+const Atlas::Frame& Atlas::find(std::string_view name) const
 {
     const auto found = frames.find(name);
     if (found == frames.end())
         throw AssetError(std::string(name));
     return found->second;
+}
+
+Rect Atlas::frame(std::string_view name) const
+{
+    return find(name).area;
+}
+
+std::shared_ptr<const Image> Atlas::page(std::string_view name) const
+{
+    const Page& page = pages.at(find(name).page);
+    if (page.shown)
+        return page.shown;
+    auto lent = page.lent.lock();
+    if (!lent) {
+        lent = Image::ofPicture(page.file);
+        page.lent = lent;
+    }
+    return lent;
 }
 
 } // namespace korvash

@@ -1,4 +1,4 @@
-// The one big picture that holds nearly all of the game's small ones, and where each of them lies in it.
+// The big pictures that hold nearly all of the game's small ones, and where each of them lies in them.
 #pragma once
 
 #include "engine/draw_list.h"
@@ -6,21 +6,40 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvash {
 
 class Atlas {
 public:
+    /// Checks that every page is there, but reads only the main one, `picture`.
     void load(const std::string& propertyList, const std::string& picture);
 
     bool has(std::string_view name) const { return frames.contains(name); }
-    /// In the picture's pixels, from its top left. Throws AssetError for an unknown name.
+    /// In the units of its page, from its top left. Throws AssetError for an unknown name.
     Rect frame(std::string_view name) const;
-    const std::shared_ptr<const Image>& image() const { return sheet; }
+    /// The page on which the frame lies.
+    std::shared_ptr<const Image> page(std::string_view name) const;
+    /// The main page, which holds all frames that are drawn in pieces or in turn.
+    const std::shared_ptr<const Image>& image() const { return pages.front().shown; }
 
 private:
-    std::shared_ptr<const Image> sheet;
-    std::map<std::string, Rect, std::less<>> frames;
+    struct Frame {
+        Rect area;
+        std::size_t page = 0;
+    };
+    /// The main page is always at hand. A page of its own holds a large and sharp picture, and stays in memory only
+    /// while something shows it.
+    struct Page {
+        std::string file;
+        std::shared_ptr<const Image> shown;
+        mutable std::weak_ptr<const Image> lent;
+    };
+
+    const Frame& find(std::string_view name) const;
+
+    std::vector<Page> pages;
+    std::map<std::string, Frame, std::less<>> frames;
 };
 
 } // namespace korvash

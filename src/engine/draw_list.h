@@ -24,7 +24,7 @@ struct Image : std::enable_shared_from_this<Image> {
     bool isText() const { return file.empty(); }
 
     std::uint64_t id = 0; ///< never given out twice, unlike an address
-    Size size;
+    Size size;            ///< at which the game shows a picture; a sharp one has more pixels
     std::string file;
     std::string text;
     Font font;
@@ -44,7 +44,7 @@ struct Paint {
 struct Quad {
     const Image* image = nullptr; ///< valid until the frame ends
     std::uint64_t imageId = 0;
-    Rect source;     ///< in the image's pixels, from its top left
+    Rect source;     ///< in the image's units, from its top left
     Rect target;     ///< on the screen, before it is turned
     float angle = 0; ///< degrees clockwise about the target's centre
     Paint paint;

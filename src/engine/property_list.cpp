@@ -18,11 +18,18 @@ pugi::xml_node PropertyList::value(const char* key) const
 
 pugi::xml_node PropertyList::value(pugi::xml_node dictionary, const char* key) const
 {
+    if (const pugi::xml_node found = find(dictionary, key))
+        return found;
+    throw AssetError(name + " (" + key + ")");
+}
+
+pugi::xml_node PropertyList::find(pugi::xml_node dictionary, const char* key)
+{
     for (const pugi::xml_node entry : dictionary.children("key")) {
         if (std::string_view(entry.child_value()) == key)
             return entry.next_sibling();
     }
-    throw AssetError(name + " (" + key + ")");
+    return {};
 }
 
 } // namespace korvash

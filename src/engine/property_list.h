@@ -16,6 +16,8 @@ public:
     pugi::xml_node value(const char* key) const;
     /// The value under a key of an inner dictionary.
     pugi::xml_node value(pugi::xml_node dictionary, const char* key) const;
+    /// The same, or an empty node if the key is not there.
+    static pugi::xml_node find(pugi::xml_node dictionary, const char* key);
     float number(const char* key) const { return value(key).text().as_float(); }
 
 private:

@@ -9,7 +9,7 @@ namespace korvash {
 std::shared_ptr<Sprite> Sprite::fromFrame(std::string_view name)
 {
     const Atlas& atlas = director().atlas();
-    return create<Sprite>(atlas.image(), atlas.frame(name));
+    return create<Sprite>(atlas.page(name), atlas.frame(name));
 }
 
 std::shared_ptr<Sprite> Sprite::fromFile(const std::string& file)
@@ -34,6 +34,7 @@ void Sprite::setSource(const Rect& source)
 
 void Sprite::setFrame(std::string_view name)
 {
+    image = director().atlas().page(name);
     setSource(director().atlas().frame(name));
 }
 

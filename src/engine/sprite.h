@@ -22,9 +22,11 @@ public:
     bool smooth = false;
     bool plain = false; ///< it shows nothing but white, which is far quicker to fill in than to stretch
 
-    /// The part of its picture that the sprite shows, in pixels from the top left; the sprite takes its size.
+    /// The part of its picture that the sprite shows, in the picture's units from its top left; the sprite takes its
+    /// size.
     void setSource(const Rect& source);
     const Rect& source() const { return part; }
+    const std::shared_ptr<const Image>& picture() const { return image; }
     void setFrame(std::string_view name);
 
 protected:

@@ -84,6 +84,11 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom)
             texture.pixels.reset(SDL_CreateTextureFromSurface(renderer.get(), line.get()));
     } else if (!image.isText() && !texture.pixels) {
         texture = {.image = image.weak_from_this(), .pixels = loadTexture(renderer.get(), directory + image.file)};
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture.pixels.get(), nullptr, nullptr, &width, &height);
+        texture.density = {static_cast<float>(width) / image.size.width,
+                           static_cast<float>(height) / image.size.height};
     }
     return texture;
 }
@@ -106,8 +111,10 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
     if (!pixels)
         return;
 
-    SDL_Rect source{nearest(quad.source.x), nearest(quad.source.y), nearest(quad.source.width),
-                    nearest(quad.source.height)};
+    // From the units of the picture to its pixels, of which a sharp picture has more.
+    const Vec2 density = texture.density;
+    SDL_Rect source{nearest(quad.source.x * density.x), nearest(quad.source.y * density.y),
+                    nearest(quad.source.width * density.x), nearest(quad.source.height * density.y)};
     SDL_Rect target = port.toOutput(quad.target);
     if (isText) {
         // A text has been rasterised for this very height. Unless it is squeezed, it is copied pixel for pixel.

@@ -41,7 +41,8 @@ private:
     struct Texture {
         std::weak_ptr<const Image> image;
         sdl::Texture pixels;
-        float zoom = 0; ///< at which a text was rasterised
+        float zoom = 0;     ///< at which a text was rasterised
+        Vec2 density{1, 1}; ///< of a picture: its pixels for each unit of its size
         bool smooth = false;
     };
 

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -33,6 +34,19 @@ public:
 
     int width() const { return static_cast<int>(png_get_image_width(state.png, state.info)); }
     int height() const { return static_cast<int>(png_get_image_height(state.png, state.info)); }
+
+    /// A picture with more pixels per metre than 72 dots an inch is sharper, not larger: it is shown at this size.
+    Size shownSize() const
+    {
+        constexpr double onePerMetre = 2835;
+        const Size pixels{width(), height()};
+        png_uint_32 x = 0;
+        png_uint_32 y = 0;
+        int unit = 0;
+        if (png_get_pHYs(state.png, state.info, &x, &y, &unit) == 0 || unit != PNG_RESOLUTION_METER || x == 0 || y == 0)
+            return pixels;
+        return {std::round(pixels.width * onePerMetre / x), std::round(pixels.height * onePerMetre / y)};
+    }
 
     sdl::Surface nextRows(int count)
     {
@@ -72,8 +86,7 @@ private:
 
 Size measurePicture(const std::string& path)
 {
-    const Decoder picture(path);
-    return {picture.width(), picture.height()};
+    return Decoder(path).shownSize();
 }
 
 sdl::Surface loadPicture(const std::string& path)

@@ -10,7 +10,8 @@ namespace korvash {
 
 // These three throw AssetError.
 
-/// Read from the file's header, without decoding it.
+/// The size at which the game shows the picture, read from the file's header without decoding it. A picture that is
+/// denser than 72 dots an inch has more pixels than that.
 Size measurePicture(const std::string& path);
 sdl::Surface loadPicture(const std::string& path);
 sdl::Texture loadTexture(SDL_Renderer* renderer, const std::string& path);

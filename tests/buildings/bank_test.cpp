@@ -156,6 +156,35 @@ TEST_F(Safe, TheAlarmObeysTheSoundSwitchAndSparesATipForAnotherBank)
     EXPECT_EQ(gang().deal_bank, 140);
 }
 
+TEST_F(Safe, TheDigitsStandInTheWheelsWindowsOnEveryScreen)
+{
+    for (const Screen& screen : {screens::page, screens::fullHd, screens::wideWithCutOut}) {
+        machine.screen = screen;
+        startBare();
+        breakIn({1, 1, 1});
+        const auto sprites = findAll<Sprite>();
+        const auto picture =
+            std::ranges::find(sprites, "safe.png", [](Sprite* sprite) { return sprite->picture()->file; });
+        ASSERT_NE(picture, sprites.end());
+        const sdl::Surface safe = drawAlone({*picture});
+
+        int digits = 0;
+        for (const Label* label : findAll<Label>()) {
+            if (label->text() != "0")
+                continue;
+            ++digits;
+            // The window is light wherever the digit may stand.
+            const Rect digit = boxOnScreen(*label);
+            for (const Vec2 point : {digit.origin(), digit.centre(), Vec2{digit.right(), digit.top()}}) {
+                const Color colour = colourAt(safe, point);
+                EXPECT_GT(std::min({colour.r, colour.g, colour.b}), 200)
+                    << digits << ": " << point.x << ", " << point.y;
+            }
+        }
+        EXPECT_EQ(digits, 3);
+    }
+}
+
 TEST_F(Safe, EveryButtonTurnsItsWheelOnEveryScreen)
 {
     for (const Screen& screen : {screens::page, screens::fullHd, screens::wideWithCutOut}) {

@@ -4,10 +4,13 @@
 #include "core/gamestate.h"
 #include "core/text.h"
 #include "engine/text_field.h"
+#include "platform/pictures.h"
 #include "ui/map_layer.h"
+#include "ui/panel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace korvash {
 namespace {
@@ -16,9 +19,11 @@ constexpr double framesPerSecond = 60;
 
 bool holdsPicture(Node& root, std::string_view frameName)
 {
-    const Rect frame = director().atlas().frame(frameName);
+    const Atlas& atlas = director().atlas();
+    const Rect frame = atlas.frame(frameName);
+    const auto page = atlas.page(frameName);
     return std::ranges::any_of(Driver::findAll<Sprite>(root),
-                               [&](Sprite* sprite) { return sprite->source() == frame; });
+                               [&](Sprite* sprite) { return sprite->source() == frame && sprite->picture() == page; });
 }
 
 TextField& fieldWithKeyboard()
@@ -125,13 +130,46 @@ bool Driver::showsPicture(std::string_view frameName) const
     return holdsPicture(*director().runningScene(), frameName);
 }
 
-void Driver::screenshot(const std::string& path)
+DrawList Driver::drawList() const
 {
     DrawList list;
     list.reset(machine.screen.size);
     director().runningScene()->render(list, {});
+    return list;
+}
+
+void Driver::screenshot(const std::string& path)
+{
+    if (!machine.capture(drawList(), path))
+        throw std::runtime_error("cannot write " + path);
+}
+
+sdl::Surface Driver::drawAlone(std::initializer_list<const Node*> nodes)
+{
+    DrawList list;
+    list.reset(machine.screen.size);
+    createPanel({{}, machine.screen.size}, colors::red)->render(list, {});
+    for (const Node* node : nodes)
+        node->render(list, node->parent() ? node->parent()->toScreen() : Transform{});
+    const std::string path = machine.writableDirectory() + "alone.png";
     if (!machine.capture(list, path))
         throw std::runtime_error("cannot write " + path);
+    return loadPicture(path);
+}
+
+Color Driver::colourAt(const sdl::Surface& picture, Vec2 point)
+{
+    const int x = static_cast<int>(std::floor(point.x));
+    const int y = picture->h - 1 - static_cast<int>(std::floor(point.y));
+    if (x < 0 || y < 0 || x >= picture->w || y >= picture->h)
+        throw std::out_of_range("the point lies off the screen");
+    const auto* pixel = static_cast<const Uint8*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch +
+                        std::ptrdiff_t{x} * picture->format->BytesPerPixel;
+    Uint32 value = 0;
+    std::memcpy(&value, pixel, picture->format->BytesPerPixel);
+    Color colour;
+    SDL_GetRGB(value, picture->format, &colour.r, &colour.g, &colour.b);
+    return colour;
 }
 
 MenuItem* Driver::firstButton(const std::function<bool(MenuItem&)>& matches) const

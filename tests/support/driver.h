@@ -77,7 +77,13 @@ public:
     bool offers(std::string_view caption) const { return buttonCaptioned(caption) != nullptr; }
     bool showsPicture(std::string_view frameName) const;
     bool shows(std::string_view text) const { return page().find(text) != std::string::npos; }
+    /// What the screen gets, quad by quad.
+    DrawList drawList() const;
     void screenshot(const std::string& path);
+    /// A screenshot of only these nodes, where they stand, over a red screen that shows through what is transparent.
+    sdl::Surface drawAlone(std::initializer_list<const Node*> nodes);
+    /// At a point in the engine's coordinates.
+    static Color colourAt(const sdl::Surface& picture, Vec2 point);
 
     /// The visible nodes of a type, in the running scene or below some node.
     template <class T>

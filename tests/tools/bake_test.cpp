@@ -87,6 +87,34 @@ TEST_F(Baking, AFrameLiesWhereThePropertyListSaysWithItsBorderRepeated)
     }
 }
 
+TEST_F(Baking, ASheetOfItsOwnDensityIsAPageOfThatManyPixelsWithItsFramesInItsUnits)
+{
+    addSheet(write("sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" data-density="2.5 2">
+        <rect width="8" height="4" fill="blue"/>
+        <rect data-frame="moon.png" x="2" y="1" width="4" height="2" fill="yellow"/></svg>)"));
+    atlas.save(folder / "atlas.png", folder / "atlas.plist");
+
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file((folder / "atlas.plist").c_str()));
+    const pugi::xml_node moon = list.select_node("plist/dict[key='frames']/dict[key='moon.png']/dict").node();
+    EXPECT_STREQ(moon.select_node("key[.='frame']/following-sibling::string").node().child_value(), "{{2,1},{4,2}}");
+    EXPECT_STREQ(moon.select_node("key[.='page']/following-sibling::string").node().child_value(), "atlas-sky.png");
+
+    const Image page = Image::load(folder / "atlas-sky.png");
+    ASSERT_EQ(page.width(), 20);
+    ASSERT_EQ(page.height(), 8);
+    EXPECT_EQ(page.pixel(4, 1), 0xff0000ffU);
+    EXPECT_EQ(page.pixel(5, 2), 0xffffff00U);
+    EXPECT_EQ(page.pixel(14, 5), 0xffffff00U);
+    EXPECT_EQ(page.pixel(15, 6), 0xff0000ffU);
+
+    // Pixels per metre for each axis, in the chunk that precedes the pixels.
+    const std::string file = readFile(folder / "atlas-sky.png");
+    const std::size_t chunk = file.find("pHYs");
+    ASSERT_LT(chunk, file.find("IDAT"));
+    EXPECT_EQ(file.substr(chunk + 4, 9), std::string("\0\0\x1b\xb0\0\0\x16\x26\1", 9)); // 7088 and 5670
+}
+
 TEST_F(Baking, ADrawingDependsOnWhatItsPiecesDependOn)
 {
     const Path palette = write("palette.css", "");
@@ -109,7 +137,14 @@ TEST_F(Baking, ABrokenSheetIsNamedWithTheReason)
         {R"(<rect data-frame="a" x="7" width="2" height="2"/>)", "beyond the sheet"},
         {R"(<rect data-frame="a" x="0.5" width="2" height="2"/>)", "not a whole number"},
         {R"svg(<g transform="scale(2)"><rect data-frame="a" width="2" height="2"/></g>)svg", "under a transform"},
+        {R"(<g data-density="2"/>)", "only the drawing's root"},
     };
+    for (const char* density : {"0.5", "2 x", "2 2 2", ""}) {
+        const std::string sharp = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" )"
+                                              R"(data-density="{}"><rect data-frame="b" width="2" height="2"/></svg>)",
+                                              density);
+        EXPECT_THAT([&] { addSheet(write("bad.svg", sharp)); }, stopsWith("bad.svg", "is not one or two numbers"));
+    }
     for (const Broken& broken : cases) {
         EXPECT_THAT([&] { addSheet(write("bad.svg", sheet(broken.source))); }, stopsWith("bad.svg", broken.reason));
     }

@@ -159,6 +159,29 @@ TEST_F(Town, ALongGangNameStaysOnTheDashboard)
     EXPECT_LT(boxOnScreen(**name).right(), machine.screen.safeArea.right());
 }
 
+TEST_F(Town, TheFrameLeavesTheMapOpenJustInsideItsWindowOnEveryScreen)
+{
+    for (const Screen& screen : {screens::page, screens::fullHd, screens::wideWithCutOut}) {
+        machine.screen = screen;
+        startBare();
+        driveOut();
+        const auto sprites = findAll<Sprite>();
+        const Rect frameArea = director().atlas().frame("rahmen.png");
+        const auto frame = std::ranges::find(sprites, frameArea, &Sprite::source);
+        ASSERT_NE(frame, sprites.end());
+        const sdl::Surface alone = drawAlone({*frame});
+
+        // The window lies from x 26 to 486 and from y 28 to 452 of the picture, counted from its bottom left.
+        const auto shown = [&](float x, float y) { return colourAt(alone, (*frame)->toScreen().point({x, y})); };
+        for (const float inset : {3.0f, -3.0f}) {
+            const bool open = inset > 0;
+            for (const Vec2 edge :
+                 {Vec2{26 + inset, 240}, Vec2{486 - inset, 240}, Vec2{256, 28 + inset}, Vec2{256, 452 - inset}})
+                EXPECT_EQ(shown(edge.x, edge.y) == colors::red, open) << edge.x << ", " << edge.y;
+        }
+    }
+}
+
 TEST_F(Town, TheMapsExplainTheBuildingsOnEveryScreen)
 {
     for (const Screen& screen : {screens::page, screens::fullHd, screens::wideWithCutOut}) {
