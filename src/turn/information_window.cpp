@@ -47,7 +47,6 @@ std::shared_ptr<Sprite> createLogo()
 {
     auto logo = Sprite::fromFrame("logo.png");
     logo->setScale(uiScale());
-    logo->smooth = true;
     return logo;
 }
 

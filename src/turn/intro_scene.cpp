@@ -32,7 +32,7 @@ void IntroScene::init()
     init_new_game();
 }
 
-/// At the top of a black page, as wide as the screen.
+/// At the top of a black page, as wide as the screen. Like everything of the atlas on these pages, with hard pixels.
 void IntroScene::showPicture(std::string_view frame)
 {
     const Size screen = platform().visibleSize();
@@ -43,7 +43,6 @@ void IntroScene::showPicture(std::string_view frame)
     picture->anchor = {0.5, 1};
     picture->setScale(screen.width / picture->size.width);
     picture->position = {screen.width / 2, screen.height};
-    picture->smooth = true;
 }
 
 /// It is invisible until the caller fades it in.
@@ -53,7 +52,6 @@ std::shared_ptr<Sprite> IntroScene::addStoryLine(int picture, int line)
         batchNode->add(Sprite::fromFrame(fmt::format("intro{0}{1}/intro{0}{1}-{2}.bmp", picture, spr("d", "e"), line)));
     lettering->setScale(uiScale());
     lettering->opacity = 0;
-    lettering->smooth = true;
     return lettering;
 }
 
@@ -84,7 +82,6 @@ float IntroScene::fireShot(int number)
     hole->visible = false;
     hole->anchor = {0, 0.5};
     hole->setScale(uiScale());
-    hole->smooth = true;
     hole->rotation = static_cast<float>(roll(360));
     hole->position.x = static_cast<float>(roll(static_cast<int>(screen.width)));
     hole->position.y = static_cast<float>(roll(static_cast<int>(screen.height)));

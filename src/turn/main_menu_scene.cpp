@@ -157,7 +157,8 @@ void MainMenuScene::addSmallButtons()
     for (const auto& [frame, onTap] : {std::pair{"button_leaderboard.png", &leaderBoardCallback},
                                        std::pair{"button_achievements.png", &achievementsCallback},
                                        std::pair{"button_rating.png", &ratingCallback}}) {
-        offer(Buttons::sbutton(1, {}, {50, 50}, frame, onTap))->position = corner;
+        // The hub draws all of its atlas pictures with hard pixels, these too.
+        offer(Buttons::sbutton(1, {}, {50, 50}, frame, onTap, 255, false))->position = corner;
         corner.x += side + gap;
     }
 

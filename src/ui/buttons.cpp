@@ -124,14 +124,14 @@ Buttons::Item Buttons::hausbutton(int tag, const Text& line1, const Text& line2,
 }
 
 Buttons::Item Buttons::sbutton(int tag, Vec2 position, Size size, std::string_view frame, TargetCallback onTap,
-                               std::uint8_t opacity)
+                               std::uint8_t opacity, bool smooth)
 {
     return createItem(tag, position, std::move(onTap), [&](Color tint) {
         auto sprite = Sprite::fromFrame(frame);
         sprite->stretchTo(size * uiScale());
         sprite->color = tint;
         sprite->opacity = opacity;
-        sprite->smooth = true;
+        sprite->smooth = smooth;
         return sprite;
     });
 }
@@ -144,7 +144,6 @@ Buttons::Item Buttons::spritebutton(int tag, Vec2 position, Size size, std::stri
         const auto sprite = box->add(Sprite::fromFrame(frame));
         sprite->position = {box->size.width / 2, box->size.height / 2};
         sprite->setScale(scale);
-        sprite->smooth = true;
         return box;
     });
 }

@@ -35,10 +35,10 @@ public:
     static Item symbutton(int tag, Vec2 position, float width, const Text& text, Symbol symbol, TargetCallback onTap);
     /// Row `tag` of a building's menu, as wide as the page allows.
     static Item hausbutton(int tag, const Text& line1, const Text& line2, Symbol symbol, TargetCallback onTap);
-    /// A tinted atlas frame without a box.
+    /// A tinted atlas frame without a box, drawn smoothly unless asked for hard pixels.
     static Item sbutton(int tag, Vec2 position, Size size, std::string_view frame, TargetCallback onTap,
-                        std::uint8_t opacity = 255);
-    /// A box with an atlas frame in its middle; `scale` is in pixels per pixel of the frame.
+                        std::uint8_t opacity = 255, bool smooth = true);
+    /// A box with an atlas frame in its middle, drawn with hard pixels; `scale` is in pixels per pixel of the frame.
     static Item spritebutton(int tag, Vec2 position, Size size, std::string_view frame, float scale,
                              TargetCallback onTap);
     static Item genbuttonLink(int tag, Vec2 position, const Text& text, TargetCallback onTap);

@@ -45,6 +45,17 @@ TEST_F(Hub, EveryButtonIsClearOfTheOthersOnEveryScreenInBothLanguages)
     }
 }
 
+TEST_F(Hub, DrawsItsPicturesWithHardPixels)
+{
+    machine.screen = screens::fullHd;
+    startBare();
+    seatPlayers();
+    openHub();
+    const DrawList list = drawList();
+    for (const Quad& quad : list.quads())
+        EXPECT_FALSE(quad.paint.smooth) << quad.image->file << " at " << quad.target.x << ", " << quad.target.y;
+}
+
 TEST_F(Hub, LongNamesStayOnTheirButtonsAndOnThePage)
 {
     for (bandentyp& player : playingGangs())

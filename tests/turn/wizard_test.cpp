@@ -34,6 +34,22 @@ TEST_F(Wizard, TheIntroPlaysThroughToTheFirstQuestionByItself)
     EXPECT_TRUE(shows("Maximum score"));
 }
 
+TEST_F(Wizard, DrawsTheIntroWithHardPixels)
+{
+    const auto expectHardPixels = [this] {
+        const DrawList list = drawList();
+        for (const Quad& quad : list.quads())
+            EXPECT_FALSE(quad.paint.smooth) << quad.image->file << " at " << quad.target.x << ", " << quad.target.y;
+    };
+    wait(15.5); // every line and every bullet hole
+    EXPECT_TRUE(showsPicture("intro1.bmp"));
+    expectHardPixels();
+    tapAnywhere();
+    wait(2);
+    EXPECT_TRUE(showsPicture("intro2.bmp"));
+    expectHardPixels();
+}
+
 TEST_F(Wizard, SkippedPicturesLeaveNothingPending)
 {
     skipIntro(*this);
