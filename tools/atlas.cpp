@@ -45,20 +45,20 @@ void Atlas::add(const std::string& name, Image image, const Path& source)
 void Atlas::addSheet(const Path& svg, const Image& rendered)
 {
     const Drawing drawing(svg);
-    if (drawing.density() == Density{}) {
+    if (!drawing.hasOwnDensity()) {
         for (const auto& [name, area] : drawing.frameMarks()) {
             add(name, rendered.cut(area), svg);
         }
         return;
     }
 
-    // A picture this sharp is large, and a page of its own is in memory only while something shows it.
+    // A full-screen picture on a page of its own is read only once it is shown, not before the game starts.
     if (rendered.width() > maxSide || rendered.height() > maxSide) {
         throw BakeError(svg, "at {} x {} it is too large for a page of the atlas", rendered.width(), rendered.height());
     }
     for (const auto& [name, area] : drawing.frameMarks()) {
         claim(name, svg);
-        pageFrames[name] = {area, svg.stem().string()};
+        pageFrames[name] = {area, svg.stem().string(), drawing.density() != Density{}};
     }
     pages.push_back({svg, rendered.cut({0, 0, rendered.width(), rendered.height()}), drawing.density()});
 }
@@ -101,6 +101,9 @@ void Atlas::save(const Path& png, const Path& plist) const
         addEntry(entry, "frame", "string").text() = text.c_str();
         if (!place.page.empty()) {
             addEntry(entry, "page", "string").text() = pageFile(png, place.page).filename().c_str();
+        }
+        if (place.kept) {
+            addEntry(entry, "kept", "true");
         }
     }
     std::ostringstream text;

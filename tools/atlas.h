@@ -1,5 +1,5 @@
 // Collects the frames of all sheets and packs them into one picture with a property list.
-// A sheet drawn at a density of its own is a page of the atlas of its own, beside that picture.
+// A sheet that names its density is a page of the atlas of its own, beside that picture.
 #pragma once
 
 #include "image.h"
@@ -39,7 +39,8 @@ private:
     // Where a frame lies: on the main page in pixels, on another in the units of its sheet.
     struct Place {
         Rect area;
-        std::string page; // empty for the main one
+        std::string page;  // empty for the main one
+        bool kept = false; // once the game has read its page, which is slow for a dense one
     };
     using Layout = std::map<std::string, Place>;
 

@@ -119,6 +119,11 @@ Image Drawing::render() const
     return image;
 }
 
+bool Drawing::hasOwnDensity() const
+{
+    return !document.document_element().attribute("data-density").empty();
+}
+
 Density Drawing::density() const
 {
     const Rect size = bounds();

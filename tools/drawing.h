@@ -30,6 +30,8 @@ public:
     // Pixels for each of the drawing's units, as its root's `data-density` asks: one number, or one for each axis.
     // Rounded so that the drawing comes out at whole pixels.
     Density density() const;
+    // A sheet that names its density, even 1, is a page of the atlas of its own.
+    bool hasOwnDensity() const;
 
     Image render() const;
 

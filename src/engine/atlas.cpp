@@ -11,7 +11,7 @@ namespace korvash {
 void Atlas::load(const std::string& propertyList, const std::string& picture)
 {
     const PropertyList list(propertyList);
-    pages = {{.file = picture}};
+    pages = {{.file = picture, .kept = true}};
     frames.clear();
     for (const pugi::xml_node name : list.value("frames").children("key")) {
         const pugi::xml_node entry = name.next_sibling();
@@ -27,7 +27,8 @@ void Atlas::load(const std::string& propertyList, const std::string& picture)
             frame.page = static_cast<std::size_t>(known - pages.begin());
             if (known == pages.end()) {
                 Image::ofPicture(file); // A missing page stops the launch, as a missing picture does.
-                pages.push_back({.file = file});
+                pages.push_back(
+                    {.file = file, .kept = PropertyList::find(entry, "kept").name() == std::string_view("true")});
             }
         }
     }
@@ -56,6 +57,8 @@ std::shared_ptr<const Image> Atlas::page(std::string_view name) const
     if (!lent) {
         lent = Image::ofPicture(page.file);
         page.lent = lent;
+        if (page.kept)
+            page.shown = lent;
     }
     return lent;
 }

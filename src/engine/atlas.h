@@ -12,7 +12,7 @@ namespace korvash {
 
 class Atlas {
 public:
-    /// Checks that every page is there, but reads only the main one, `picture`.
+    /// Checks that every page is there, but reads only the main one, `picture`, at once.
     void load(const std::string& propertyList, const std::string& picture);
 
     bool has(std::string_view name) const { return frames.contains(name); }
@@ -28,11 +28,12 @@ private:
         Rect area;
         std::size_t page = 0;
     };
-    /// The main page is always at hand. A page of its own holds a large and sharp picture, and stays in memory only
-    /// while something shows it.
+    /// A page of its own holds a full-screen picture and is read when something shows it. A sharp one takes longer to
+    /// read than a frame lasts, and is kept from then on; the others are in memory only while something shows them.
     struct Page {
         std::string file;
-        std::shared_ptr<const Image> shown;
+        bool kept = true;
+        mutable std::shared_ptr<const Image> shown;
         mutable std::weak_ptr<const Image> lent;
     };
 

@@ -99,6 +99,8 @@ TEST_F(Baking, ASheetOfItsOwnDensityIsAPageOfThatManyPixelsWithItsFramesInItsUni
     const pugi::xml_node moon = list.select_node("plist/dict[key='frames']/dict[key='moon.png']/dict").node();
     EXPECT_STREQ(moon.select_node("key[.='frame']/following-sibling::string").node().child_value(), "{{2,1},{4,2}}");
     EXPECT_STREQ(moon.select_node("key[.='page']/following-sibling::string").node().child_value(), "atlas-sky.png");
+    EXPECT_TRUE(moon.select_node("key[.='kept']/following-sibling::*[1][self::true]"))
+        << "a dense page is slow to read";
 
     const Image page = Image::load(folder / "atlas-sky.png");
     ASSERT_EQ(page.width(), 20);
