@@ -118,7 +118,11 @@ void Desktop::present(const DrawList& quads)
 bool Desktop::capture(const DrawList& quads, const std::string& path)
 {
     canvas->draw(quads);
-    return canvas->save(path);
+    const bool saved = canvas->save(path);
+    // The capture is the page as it stands, so showing it changes nothing. A frame that was drawn and never shown
+    // would leave the software rasteriser unaware of the window's next new size, and that frame would stay black.
+    canvas->present();
+    return saved;
 }
 
 void Desktop::showKeyboard(bool shown)

@@ -39,6 +39,22 @@ field_colour() { import -window "$window" -crop 1x1+930+280 -depth 8 -format '%[
 shows_the_keypad() { [[ $(field_colour) == FFFFFF* ]]; }
 skip_the_intro() { shows_the_keypad || { click 20 20 && false; }; }
 keypad_is_gone() { ! shows_the_keypad; }
+# shows_a_button X Y: the flat blue of a button lies under that pixel.
+shows_a_button() { [[ $(import -window "$window" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:) == 6B9CEE* ]]; }
+# Typed letters are white, while the caret and the grey hint stay left of this strip.
+shows_a_name() { [ "$(import -window "$window" -crop 100x30+540+175 -depth 8 txt:- | grep -c '#F.F.F.')" -gt 0 ]; }
+shows_no_name() { ! shows_a_name; }
+stops_the_dice() { shows_a_button 615 426 || { click 546 312 && false; }; }
+has_shared() { [ -s "$XDG_DATA_HOME/Korvash/korvash_screenshot.png" ]; }
+
+# name WHAT: types it into the field that is open and confirms it.
+name() {
+  eventually "no field for $1" shows_a_button 615 475
+  eventually "the field took a name before $1" shows_no_name
+  xdotool type --window "$window" "$1"
+  eventually "$1 was not typed" shows_a_name
+  click 615 475
+}
 has_ended() { ! kill -0 "$game"; }
 
 start() {
@@ -76,6 +92,21 @@ xdotool windowminimize "$window"
 eventually "minimising did not save the game" test -s "$save"
 xdotool windowactivate "$window"
 eventually "the picture did not come back" shows_a_picture
+
+# The rest of the wizard leads to the hub, whose screenshot for sharing is drawn but never meant to be seen.
+eventually "no question of players" shows_a_button 382 329
+click 382 329 # one player
+eventually "no question of a head start" shows_a_button 490 326
+click 490 326 # yes
+name Ada
+name Gang
+eventually "the dice did not stop" stops_the_dice
+click 615 426 # Ok
+eventually "the hub did not come" shows_a_button 1015 75
+click 1015 75 # Share
+eventually "sharing left no picture" has_shared
+xdotool windowsize --sync "$window" 568 320
+eventually "the smaller window stayed black after sharing" shows_a_button 507 37
 ends_saved "closing the window" wmctrl -i -c "$window"
 
 for signal in INT TERM; do
