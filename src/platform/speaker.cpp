@@ -2,15 +2,31 @@
 
 #include "engine/platform.h"
 
+#include <fmt/core.h>
+
+#ifdef __linux__
+#include <alsa/asoundlib.h>
+#endif
+
 namespace korvash {
 namespace {
+
+#ifdef __linux__
+void ignore(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 bool openDevice()
 {
     constexpr int bufferedSamples = 1024;
     constexpr int voices = 32; // The intro fires thirty shots in a row.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferedSamples) != 0)
+#ifdef __linux__
+    // Without a sound card, the sound library's search for one would print eight lines of its own.
+    snd_lib_error_set_handler(ignore);
+#endif
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferedSamples) != 0) {
+        fmt::print(stderr, "korvash: no sound ({}), so the game runs silently\n", SDL_GetError());
         return false;
+    }
     Mix_AllocateChannels(voices);
     return true;
 }
