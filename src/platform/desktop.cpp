@@ -8,6 +8,10 @@
 #include <cmath>
 #include <sstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace korvash {
 namespace {
 
@@ -60,6 +64,14 @@ Size windowSizeFor(Size room)
 
 Desktop::Library::Library()
 {
+#ifdef __GLIBC__
+    // The graphics driver holds the pixels of the large pictures in blocks of several MB and lets them go with their
+    // page. Once one of them had been given back, glibc would raise its bar for blocks of their own above them and
+    // keep the later ones in its heap, so that a long game grew by what it had freed. A fixed bar hands them back.
+    // It lies above the blocks that come and go with every frame, whose own memory would slow each of them.
+    constexpr int blockOfItsOwn = 4 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, blockOfItsOwn);
+#endif
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
