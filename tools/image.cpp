@@ -16,12 +16,6 @@ void setPaddedSource(cairo_t* painter, cairo_surface_t* source, int x, int y)
     cairo_pattern_set_extend(cairo_get_source(painter), CAIRO_EXTEND_PAD);
 }
 
-cairo_status_t append(void* file, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(file)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 void appendBigEndian(std::string& bytes, std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8) {
@@ -29,21 +23,40 @@ void appendBigEndian(std::string& bytes, std::uint32_t value)
     }
 }
 
+// A chunk of a PNG file: the length of its data, its type and data, and their checksum.
+std::string chunk(std::string_view type, std::string_view data)
+{
+    std::string typed = std::string(type) + std::string(data);
+    std::string framed;
+    appendBigEndian(framed, static_cast<std::uint32_t>(data.size()));
+    framed += typed;
+    appendBigEndian(framed, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                             static_cast<uInt>(typed.size()))));
+    return framed;
+}
+
+std::string bigEndian(std::initializer_list<std::uint32_t> values)
+{
+    std::string bytes;
+    for (const std::uint32_t value : values) {
+        appendBigEndian(bytes, value);
+    }
+    return bytes;
+}
+
 // The chunk that gives a PNG's pixels per metre, which the game reads as the picture's density.
 std::string densityChunk(Density density)
 {
     constexpr double onePerMetre = 2835; // 72 dots an inch
-    std::string chunk = "pHYs";
-    appendBigEndian(chunk, static_cast<std::uint32_t>(std::lround(density.x * onePerMetre)));
-    appendBigEndian(chunk, static_cast<std::uint32_t>(std::lround(density.y * onePerMetre)));
-    chunk += '\1'; // the unit is the metre
-    const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size()));
+    return chunk("pHYs", bigEndian({static_cast<std::uint32_t>(std::lround(density.x * onePerMetre)),
+                                    static_cast<std::uint32_t>(std::lround(density.y * onePerMetre))}) +
+                             '\1'); // the unit is the metre
+}
 
-    std::string framed;
-    appendBigEndian(framed, static_cast<std::uint32_t>(chunk.size() - 4));
-    appendBigEndian(framed, static_cast<std::uint32_t>(checksum));
-    framed.insert(4, chunk);
-    return framed;
+// Undoes cairo's premultiplied alpha, rounding as cairo does.
+unsigned char straight(std::uint32_t channel, std::uint32_t alpha)
+{
+    return static_cast<unsigned char>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
 }
 
 } // namespace
@@ -61,17 +74,58 @@ Image Image::load(const Path& png)
     return image;
 }
 
+// The rows go unfiltered. With flat colours, deflate's copies from the row above do a filter's work, and the game
+// reads such a file over twice as fast as one with the rows filtered, a full-screen picture in some 10 ms instead
+// of 25.
 void Image::save(const Path& png, Density density) const
 {
-    std::string bytes;
-    if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), append, &bytes)) {
-        throw BakeError(png, "{}", cairo_status_to_string(status));
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface.get());
+    const auto pixelAt = [&](int x, int y) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, data + y * stride + x * 4, sizeof value);
+        return value;
+    };
+    bool opaque = true;
+    for (int y = 0; y < height() && opaque; ++y) {
+        for (int x = 0; x < width() && opaque; ++x) {
+            opaque = pixelAt(x, y) >> 24 == 0xff;
+        }
     }
+
+    std::string rows;
+    rows.reserve(static_cast<std::size_t>(height()) * (1 + width() * 4));
+    for (int y = 0; y < height(); ++y) {
+        rows += '\0'; // no filter
+        for (int x = 0; x < width(); ++x) {
+            const std::uint32_t pixel = pixelAt(x, y);
+            const std::uint32_t alpha = pixel >> 24;
+            for (const int shift : {16, 8, 0}) {
+                rows += static_cast<char>(straight(pixel >> shift & 0xff, alpha));
+            }
+            if (!opaque) {
+                rows += static_cast<char>(alpha);
+            }
+        }
+    }
+    std::string packed(compressBound(static_cast<uLong>(rows.size())), '\0');
+    uLongf packedSize = packed.size();
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+                  static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION) != Z_OK) {
+        throw BakeError(png, "cannot compress {} x {} pixels", width(), height());
+    }
+    packed.resize(packedSize);
+
+    constexpr char truecolour = 2;
+    constexpr char withAlpha = 6;
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += chunk("IHDR", bigEndian({static_cast<std::uint32_t>(width()), static_cast<std::uint32_t>(height())}) +
+                               std::string{8, opaque ? truecolour : withAlpha, 0, 0, 0});
     if (density != Density{}) {
-        // It must come before the pixels; the header, which comes first, is the signature and one chunk of 25 bytes.
-        constexpr std::size_t afterHeader = 8 + 25;
-        bytes.insert(afterHeader, densityChunk(density));
+        bytes += densityChunk(density); // before the pixels
     }
+    bytes += chunk("IDAT", packed) + chunk("IEND", "");
     writeFile(png, bytes);
 }
 
