@@ -84,11 +84,13 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom)
             texture.pixels.reset(SDL_CreateTextureFromSurface(renderer.get(), line.get()));
     } else if (!image.isText() && !texture.pixels) {
         texture = {.image = image.weak_from_this(), .pixels = loadTexture(renderer.get(), directory + image.file)};
+        Uint32 format = 0;
         int width = 0;
         int height = 0;
-        SDL_QueryTexture(texture.pixels.get(), nullptr, nullptr, &width, &height);
+        SDL_QueryTexture(texture.pixels.get(), &format, nullptr, &width, &height);
         texture.density = {static_cast<float>(width) / image.size.width,
                            static_cast<float>(height) / image.size.height};
+        texture.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
     }
     return texture;
 }
@@ -130,7 +132,9 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
     }
     SDL_SetTextureColorMod(pixels, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(pixels, paint.opacity);
-    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
+    // Blending a full-screen picture over what it hides would take the software renderer a few milliseconds.
+    const bool covers = texture.opaque && paint.opacity == 255 && quad.angle == 0;
+    SDL_SetTextureBlendMode(pixels, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyEx(renderer.get(), pixels, &source, &target, quad.angle, nullptr,
                      paint.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -41,8 +41,9 @@ private:
     struct Texture {
         std::weak_ptr<const Image> image;
         sdl::Texture pixels;
-        float zoom = 0;     ///< at which a text was rasterised
-        Vec2 density{1, 1}; ///< of a picture: its pixels for each unit of its size
+        float zoom = 0;      ///< at which a text was rasterised
+        Vec2 density{1, 1};  ///< of a picture: its pixels for each unit of its size
+        bool opaque = false; ///< a picture without alpha, which covers what lies under it
         bool smooth = false;
     };
 
