@@ -45,6 +45,7 @@ void Atlas::add(const std::string& name, Image image, const Path& source)
 void Atlas::addSheet(const Path& svg, const Image& rendered)
 {
     const Drawing drawing(svg);
+    const bool kept = drawing.isKept();
     if (!drawing.hasOwnDensity()) {
         for (const auto& [name, area] : drawing.frameMarks()) {
             add(name, rendered.cut(area), svg);
@@ -58,7 +59,7 @@ void Atlas::addSheet(const Path& svg, const Image& rendered)
     }
     for (const auto& [name, area] : drawing.frameMarks()) {
         claim(name, svg);
-        pageFrames[name] = {area, svg.stem().string(), drawing.density() != Density{}};
+        pageFrames[name] = {area, svg.stem().string(), kept};
     }
     pages.push_back({svg, rendered.cut({0, 0, rendered.width(), rendered.height()}), drawing.density()});
 }

@@ -40,7 +40,7 @@ private:
     struct Place {
         Rect area;
         std::string page;  // empty for the main one
-        bool kept = false; // once the game has read its page, which is slow for a dense one
+        bool kept = false; // by the game once it has read the page
     };
     using Layout = std::map<std::string, Place>;
 

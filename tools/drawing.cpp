@@ -124,6 +124,15 @@ bool Drawing::hasOwnDensity() const
     return !document.document_element().attribute("data-density").empty();
 }
 
+bool Drawing::isKept() const
+{
+    const pugi::xml_attribute kept = document.document_element().attribute("data-kept");
+    if (kept && (std::string_view(kept.value()) != "true" || !hasOwnDensity())) {
+        throw BakeError(file, "data-kept=\"{}\" needs to be \"true\", on a root with a data-density", kept.value());
+    }
+    return static_cast<bool>(kept);
+}
+
 Density Drawing::density() const
 {
     const Rect size = bounds();

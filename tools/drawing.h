@@ -32,6 +32,9 @@ public:
     Density density() const;
     // A sheet that names its density, even 1, is a page of the atlas of its own.
     bool hasOwnDensity() const;
+    // Such a page is in the game's memory only while something shows it, unless its root has `data-kept="true"`,
+    // as a picture that is shown every turn has.
+    bool isKept() const;
 
     Image render() const;
 

@@ -28,8 +28,8 @@ private:
         Rect area;
         std::size_t page = 0;
     };
-    /// A page of its own holds a full-screen picture and is read when something shows it. A sharp one takes longer to
-    /// read than a frame lasts, and is kept from then on; the others are in memory only while something shows them.
+    /// A page of its own holds a full-screen picture. It is read when something shows it and is in memory only while
+    /// something does, unless it is kept from then on, as the one that the city opens with every turn is.
     struct Page {
         std::string file;
         bool kept = true;

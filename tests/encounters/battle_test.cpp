@@ -516,6 +516,41 @@ TEST_F(Battle, TheBoardIsCentredWhereAUnitIsAPixelAndACutOutMovesItLeftByItsWidt
     }
 }
 
+TEST_F(Battle, TheYardsKerbsFlankTheBoardOnScreensOfItsShape)
+{
+    // The yard is baked sharper than the page, but each of its units still falls where the board's do.
+    const struct {
+        Screen screen;
+        float left, column; ///< pixels
+    } screens[] = {{screens::page, 168, 50}, {screens::fullHd, 285, 84.375}};
+
+    for (const auto& [screen, left, column] : screens) {
+        SCOPED_TRACE(fmt::format("{} pixels wide", screen.size.width));
+        machine.screen = screen;
+        startBare();
+        musterBoth(1, 1, Hands);
+        start();
+        const auto sprites = findAll<Sprite>();
+        const auto yard = std::ranges::find(sprites, director().atlas().page("kampfbg.jpg"), &Sprite::picture);
+        ASSERT_NE(yard, sprites.end());
+        const sdl::Surface drawn = drawAlone({*yard});
+
+        const float middle = screen.size.height / 2;
+        const float right = left + 16 * column;
+        const auto lightness = [&](float x) {
+            const Color colour = colourAt(drawn, {x, middle});
+            return std::min({colour.r, colour.g, colour.b});
+        };
+        for (const float kerb : {left - column / 5, right + column / 5}) {
+            EXPECT_GT(lightness(kerb), 180) << kerb;
+        }
+        for (const float paving : {left + column / 2, right - column / 2}) {
+            EXPECT_LT(lightness(paving), 160) << paving;
+        }
+        loseBattle(*this);
+    }
+}
+
 TEST_F(Battle, EveryEnemyTeamHasItsFigures)
 {
     std::vector<gegnertyp> teams{flugplatzgegner, rathausgegner, waechter, bankwaechter, schuldner, jack};

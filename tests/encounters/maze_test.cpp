@@ -285,6 +285,32 @@ TEST_F(Maze, TheGridIsCentredWhereAUnitIsAPixelAndACutOutMovesItLeftByHalfItsWid
     }
 }
 
+TEST_F(Maze, TheFloorsFlagstonesLieUnderTheCellsOnScreensOfItsShape)
+{
+    // The floor is baked sharper than the page, but its flagstones, a cell wide, still alternate from cell to cell.
+    for (const Screen& screen : {screens::page, screens::fullHd}) {
+        SCOPED_TRACE(fmt::format("{} pixels wide", screen.size.width));
+        machine.screen = screen;
+        startBare();
+        start(MAZE_CONTAINER, sketch({"P$.", "  E"}));
+        const auto sprites = findAll<Sprite>();
+        const auto floor = std::ranges::find(sprites, director().atlas().page("fluchtbg.jpg"), &Sprite::picture);
+        ASSERT_NE(floor, sprites.end());
+        const sdl::Surface drawn = drawAlone({*floor});
+
+        const Rect player = boxOnScreen(*spritesOf(MazePicture::Player).at(0));
+        const auto lightness = [&](int cells) {
+            const Color colour = colourAt(drawn, player.centre() + Vec2{player.width * cells, 0});
+            return colour.r + colour.g + colour.b;
+        };
+        for (int column = 0; column < 6; ++column) {
+            EXPECT_NE(lightness(column) < lightness(column + 1), lightness(column + 1) < lightness(column + 2))
+                << column;
+        }
+        loseMaze(*this);
+    }
+}
+
 class MazeOnScreen : public Maze, public testing::WithParamInterface<Screen> {
 protected:
     MazeOnScreen()

@@ -99,8 +99,7 @@ TEST_F(Baking, ASheetOfItsOwnDensityIsAPageOfThatManyPixelsWithItsFramesInItsUni
     const pugi::xml_node moon = list.select_node("plist/dict[key='frames']/dict[key='moon.png']/dict").node();
     EXPECT_STREQ(moon.select_node("key[.='frame']/following-sibling::string").node().child_value(), "{{2,1},{4,2}}");
     EXPECT_STREQ(moon.select_node("key[.='page']/following-sibling::string").node().child_value(), "atlas-sky.png");
-    EXPECT_TRUE(moon.select_node("key[.='kept']/following-sibling::*[1][self::true]"))
-        << "a dense page is slow to read";
+    EXPECT_FALSE(moon.select_node("key[.='kept']")) << "the game reads it again when it is shown again";
 
     const Image page = Image::load(folder / "atlas-sky.png");
     ASSERT_EQ(page.width(), 20);
@@ -115,6 +114,27 @@ TEST_F(Baking, ASheetOfItsOwnDensityIsAPageOfThatManyPixelsWithItsFramesInItsUni
     const std::size_t chunk = file.find("pHYs");
     ASSERT_LT(chunk, file.find("IDAT"));
     EXPECT_EQ(file.substr(chunk + 4, 9), std::string("\0\0\x1b\xb0\0\0\x16\x26\1", 9)); // 7088 and 5670
+    // Without alpha, so that the game can draw it without blending it over what lies below.
+    EXPECT_EQ(file.substr(file.find("IHDR") + 12, 2), std::string("\x08\x02"));
+}
+
+TEST_F(Baking, APageStaysInTheGamesMemoryOnlyIfItsSheetSaysSo)
+{
+    addSheet(write("dash.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" data-density="2"
+        data-kept="true"><rect data-frame="dial.png" width="4" height="2" fill="red" opacity="0.5"/></svg>)"));
+    atlas.save(folder / "atlas.png", folder / "atlas.plist");
+
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file((folder / "atlas.plist").c_str()));
+    EXPECT_TRUE(list.select_node("plist/dict[key='frames']/dict[key='dial.png']/dict/key[.='kept']"
+                                 "/following-sibling::*[1][self::true]"));
+
+    // The page keeps its alpha, unmultiplied in the file and read back as it was drawn.
+    EXPECT_EQ(readFile(folder / "atlas-dash.png").substr(readFile(folder / "atlas-dash.png").find("IHDR") + 12, 2),
+              std::string("\x08\x06"));
+    const Image page = Image::load(folder / "atlas-dash.png");
+    EXPECT_EQ(page.pixel(1, 1), 0x80800000U);
+    EXPECT_EQ(page.pixel(9, 1), 0U);
 }
 
 TEST_F(Baking, ADrawingDependsOnWhatItsPiecesDependOn)
@@ -146,6 +166,12 @@ TEST_F(Baking, ABrokenSheetIsNamedWithTheReason)
                                               R"(data-density="{}"><rect data-frame="b" width="2" height="2"/></svg>)",
                                               density);
         EXPECT_THAT([&] { addSheet(write("bad.svg", sharp)); }, stopsWith("bad.svg", "is not one or two numbers"));
+    }
+    for (const char* kept : {R"(data-kept="yes" data-density="2")", R"(data-kept="true")"}) {
+        const std::string root = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" {}>)"
+                                             R"(<rect data-frame="b" width="2" height="2"/></svg>)",
+                                             kept);
+        EXPECT_THAT([&] { addSheet(write("bad.svg", root)); }, stopsWith("bad.svg", "data-kept="));
     }
     for (const Broken& broken : cases) {
         EXPECT_THAT([&] { addSheet(write("bad.svg", sheet(broken.source))); }, stopsWith("bad.svg", broken.reason));
