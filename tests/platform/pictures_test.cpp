@@ -87,7 +87,9 @@ protected:
         EXPECT_EQ(wrong, 0);
     }
 
-    const std::string path = testing::TempDir() + "korvash-picture.png";
+    // The tests run side by side, so each writes a file of its own.
+    const std::string path =
+        testing::TempDir() + "korvash-" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
 };
 
 TEST_F(Pictures, ReadBackPixelForPixelHoweverTheRowsArePacked)
