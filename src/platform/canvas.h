@@ -45,6 +45,7 @@ private:
         Vec2 density{1, 1};  ///< of a picture: its pixels for each unit of its size
         bool opaque = false; ///< a picture without alpha, which covers what lies under it
         bool smooth = false;
+        SDL_Rect clearWindow{}; ///< of a picture, in its pixels: see PictureTexture
     };
 
     Texture& textureOf(const Image& image, float zoom);

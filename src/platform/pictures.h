@@ -14,7 +14,15 @@ namespace korvash {
 /// denser than 72 dots an inch has more pixels than that.
 Size measurePicture(const std::string& path);
 sdl::Surface loadPicture(const std::string& path);
-sdl::Texture loadTexture(SDL_Renderer* renderer, const std::string& path);
+
+/// A picture in the renderer's memory.
+struct PictureTexture {
+    sdl::Texture pixels;
+    /// In pixels, the largest rectangle of fully clear ones that holds the picture's middle pixel, such as the window
+    /// of a frame through which the city shows: no need to draw it. Empty where the middle is not clear.
+    SDL_Rect clearWindow{};
+};
+PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path);
 
 /// Writes a part of what the renderer has drawn.
 bool savePicture(SDL_Renderer* renderer, const SDL_Rect& area, const std::string& path);

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 
     const sdl::Window window(SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1136, 640, 0));
     const sdl::Renderer renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    const sdl::Texture picture = loadTexture(renderer.get(), argv[1]);
+    const sdl::Texture picture = loadTexture(renderer.get(), argv[1]).pixels;
 
     SDL_Event event;
     do {

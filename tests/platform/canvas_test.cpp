@@ -1,8 +1,16 @@
 #include "engine/files.h"
+#include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "support/game_test.h"
 #include "ui/graph.h"
 #include "ui/panel.h"
+
+#include <fmt/core.h>
+#include <png.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
 
 namespace korvash {
 namespace {
@@ -48,6 +56,93 @@ TEST_F(Drawing, AFilledPanelCoversThePixelsThatItsStretchedFrameWould)
         panel->plain = false;
         EXPECT_EQ(filled, inkedSize());
         panel->removeFromParent();
+    }
+}
+
+/// A frame of half-clear texels, each unlike its neighbours, around a clear window, drawn over blue as the city's
+/// frame is drawn over the map.
+class FrameOverFill : public Drawing {
+protected:
+    static constexpr int width = 60;
+    static constexpr int height = 40;
+
+    /// With a dot in its window, barely there and as blue as what lies under it, the frame has no clear window: it is
+    /// drawn whole, and looks as it should.
+    static void writeFrame(const std::string& file, bool dotted)
+    {
+        std::vector<png_byte> pixels;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool inWindow = x >= 7 && x < width - 9 && y >= 5 && y < height - 6;
+                const bool dot = dotted && x == width / 2 && y == height / 2;
+                const std::array<int, 4> pixel =
+                    inWindow ? std::array{0, 0, 255, dot ? 1 : 0}
+                             : std::array{x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256, 64 + (x * 7 + y * 13) % 128};
+                pixels.insert(pixels.end(), pixel.begin(), pixel.end());
+            }
+        }
+        png_image image{.version = PNG_IMAGE_VERSION, .width = width, .height = height, .format = PNG_FORMAT_RGBA};
+        ASSERT_NE(png_image_write_to_file(&image, writablePath(file).c_str(), 0, pixels.data(), 0, nullptr), 0);
+    }
+
+    /// Over a view of 100 x 80 units, shown `zoom` times as large; the frame is half as large in units as in texels.
+    sdl::Surface draw(const std::string& file, float zoom, const Rect& box, bool smooth)
+    {
+        sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(100 * zoom), static_cast<int>(80 * zoom),
+                                                           32, SDL_PIXELFORMAT_RGB888));
+        Fonts fonts(platform().assetDirectory());
+        Canvas canvas(sdl::Renderer(SDL_CreateSoftwareRenderer(screen.get())), fonts, writablePath(""), {100, 80});
+        const auto frame = std::make_shared<Image>();
+        frame->size = {width / 2, height / 2};
+        frame->file = file;
+        DrawList list;
+        list.reset({100, 80});
+        list.add(*frame, {{}, {100, 80}}, {{}, {100, 80}}, {}, {.color = {0, 0, 255}, .plain = true});
+        list.add(*frame, {{}, frame->size}, box, {}, {.smooth = smooth});
+        canvas.draw(list);
+        return screen;
+    }
+
+    static Uint32 pixelAt(const sdl::Surface& screen, int x, int y)
+    {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, static_cast<const Uint8*>(screen->pixels) + std::ptrdiff_t{y} * screen->pitch + x * 4, 4);
+        return pixel & 0xFFFFFF;
+    }
+};
+
+TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
+{
+    writeFrame("frame.png", false);
+    writeFrame("dotted.png", true);
+    const struct {
+        const char* how;
+        float zoom;
+        Rect box;
+    } cases[] = {
+        {"half as large again", 1.5, {{10, 10}, {60, 40}}},
+        {"two thirds across and three quarters down", 1, {{10, 10}, {40, 30}}},
+        {"at an odd zoom", 1.37f, {{10.3f, 7.7f}, {51.1f, 32.8f}}},
+    };
+    for (const auto& [how, zoom, box] : cases) {
+        for (const bool smooth : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", how, smooth ? "smooth" : "sharp"));
+            const sdl::Surface framed = draw("frame.png", zoom, box, smooth);
+            const sdl::Surface whole = draw("dotted.png", zoom, box, smooth);
+            int unlike = 0;
+            for (int y = 0; y < framed->h; ++y) {
+                for (int x = 0; x < framed->w; ++x)
+                    unlike += pixelAt(framed, x, y) != pixelAt(whole, x, y);
+            }
+            EXPECT_EQ(unlike, 0);
+            // The view's units count from its bottom left, the pixels from the top left.
+            EXPECT_EQ(pixelAt(framed, static_cast<int>(box.centre().x * zoom),
+                              static_cast<int>((80 - box.centre().y) * zoom)),
+                      0x0000FF);
+            EXPECT_NE(
+                pixelAt(framed, static_cast<int>(box.x * zoom) + 1, static_cast<int>((80 - box.top()) * zoom) + 1),
+                0x0000FF);
+        }
     }
 }
 
