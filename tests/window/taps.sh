@@ -25,6 +25,7 @@ xdotool windowsize --sync "$window" 1136 640 # whatever the screen, the wizard's
 # mostly in the wizard, and the pages of the game would be seen for the first time late in it.
 answer_the_first_question 9 9 9
 finish_the_wizard
+click 568 250 # and into the city, as a new player does first
 # A wide phone's shape, larger than the largest pictures.
 width=2400 height=1080
 xdotool windowsize --sync "$window" $width $height
