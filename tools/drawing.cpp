@@ -128,7 +128,7 @@ bool Drawing::isKept() const
 {
     const pugi::xml_attribute kept = document.document_element().attribute("data-kept");
     if (kept && (std::string_view(kept.value()) != "true" || !hasOwnDensity())) {
-        throw BakeError(file, "data-kept=\"{}\" needs to be \"true\", on a root with a data-density", kept.value());
+        throw BakeError(file, R"(data-kept="{}" needs to be "true", on a root with a data-density)", kept.value());
     }
     return static_cast<bool>(kept);
 }
@@ -193,7 +193,8 @@ Rect Drawing::pixelBounds() const
     if (!(text >> wanted.y)) {
         wanted.y = wanted.x;
     }
-    if (!hasOne || !text.eof() || !(wanted.x >= 1 && wanted.y >= 1)) {
+    const bool atLeastOne = wanted.x >= 1 && wanted.y >= 1; // and not NaN, which no comparison holds for
+    if (!hasOne || !text.eof() || !atLeastOne) {
         throw BakeError(file, "data-density=\"{}\" is not one or two numbers of at least 1", attribute.value());
     }
     const Rect size = bounds();

@@ -49,7 +49,8 @@ bool canStandOn(Cell cell, int vehicle)
     const int type = typeAt(cell);
     const bool road = type >= CornerTopRight && type <= HighwayCrossing;
     const bool lane = isHighway(type) && type != HighwayCrossing;
-    return road && !(lane && vehicle == Vehicle::Feet);
+    const bool walkerOnLane = lane && vehicle == Vehicle::Feet;
+    return road && !walkerOnLane;
 }
 
 bool isSoundMember(const spielertyp& member)

@@ -153,7 +153,8 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom)
         SDL_QueryTexture(texture.pixels.get(), &format, nullptr, &width, &height);
         texture.density = {static_cast<float>(width) / image.size.width,
                            static_cast<float>(height) / image.size.height};
-        texture.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
+        const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(format);
+        texture.opaque = !hasAlpha;
     }
     return texture;
 }

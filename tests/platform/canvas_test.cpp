@@ -9,7 +9,6 @@
 #include <png.h>
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace korvash {
@@ -102,13 +101,6 @@ protected:
         canvas.draw(list);
         return screen;
     }
-
-    static Uint32 pixelAt(const sdl::Surface& screen, int x, int y)
-    {
-        Uint32 pixel = 0;
-        std::memcpy(&pixel, static_cast<const Uint8*>(screen->pixels) + std::ptrdiff_t{y} * screen->pitch + x * 4, 4);
-        return pixel & 0xFFFFFF;
-    }
 };
 
 TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
@@ -131,17 +123,15 @@ TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
             const sdl::Surface whole = draw("dotted.png", zoom, box, smooth);
             int unlike = 0;
             for (int y = 0; y < framed->h; ++y) {
-                for (int x = 0; x < framed->w; ++x)
-                    unlike += pixelAt(framed, x, y) != pixelAt(whole, x, y);
+                for (int x = 0; x < framed->w; ++x) {
+                    const Vec2 pixel{x + 0.5f, y + 0.5f};
+                    unlike += !(colourAt(framed, pixel) == colourAt(whole, pixel));
+                }
             }
             EXPECT_EQ(unlike, 0);
-            // The view's units count from its bottom left, the pixels from the top left.
-            EXPECT_EQ(pixelAt(framed, static_cast<int>(box.centre().x * zoom),
-                              static_cast<int>((80 - box.centre().y) * zoom)),
-                      0x0000FF);
-            EXPECT_NE(
-                pixelAt(framed, static_cast<int>(box.x * zoom) + 1, static_cast<int>((80 - box.top()) * zoom) + 1),
-                0x0000FF);
+            constexpr Color fill{0, 0, 255};
+            EXPECT_EQ(colourAt(framed, box.centre() * zoom), fill);
+            EXPECT_FALSE(colourAt(framed, Vec2{box.x + 1, box.top() - 1} * zoom) == fill);
         }
     }
 }
