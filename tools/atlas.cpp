@@ -1,11 +1,13 @@
 #include "atlas.h"
 
 #include "drawing.h"
+#include "engine/picture_scales.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -45,23 +47,29 @@ void Atlas::add(const std::string& name, Image image, const Path& source)
 void Atlas::addSheet(const Path& svg, const Image& rendered)
 {
     const Drawing drawing(svg);
-    const bool kept = drawing.isKept();
-    if (!drawing.hasOwnDensity()) {
-        for (const auto& [name, area] : drawing.frameMarks()) {
-            add(name, rendered.cut(area), svg);
-        }
-        return;
-    }
-
-    // A full-screen picture on a page of its own is read only once it is shown, not before the game starts.
-    if (rendered.width() > maxSide || rendered.height() > maxSide) {
-        throw BakeError(svg, "at {} x {} it is too large for a page of the atlas", rendered.width(), rendered.height());
-    }
+    drawing.isKept(); // which only a page can be
     for (const auto& [name, area] : drawing.frameMarks()) {
+        add(name, rendered.cut(area), svg);
+    }
+}
+
+void Atlas::addPage(const Path& svg)
+{
+    const Drawing drawing(svg);
+    const bool kept = drawing.isKept();
+    for (const auto& [name, area] : drawing.frameMarks()) {
+        for (const float scale : pictureScales) {
+            const Density density = drawing.density(scale);
+            const auto whole = [](double pixels) { return std::abs(pixels - std::round(pixels)) < 1e-6; };
+            if (!whole(area.x * density.x) || !whole((area.x + area.width) * density.x) || !whole(area.y * density.y) ||
+                !whole((area.y + area.height) * density.y)) {
+                throw BakeError(svg, "frame {} does not lie on whole pixels for a window {} times the page", name,
+                                scale);
+            }
+        }
         claim(name, svg);
         pageFrames[name] = {area, svg.stem().string(), kept};
     }
-    pages.push_back({svg, rendered.cut({0, 0, rendered.width(), rendered.height()}), drawing.density()});
 }
 
 const Image* Atlas::find(const std::string& name) const
@@ -85,9 +93,6 @@ void Atlas::save(const Path& png, const Path& plist) const
         picture.copyExtruded(frames.at(name).image, place.area.x, place.area.y, border);
     }
     picture.save(png);
-    for (const Page& page : pages) {
-        page.image.save(pageFile(png, page.source), page.density);
-    }
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("plist");

@@ -1,5 +1,7 @@
 #include "drawing.h"
 
+#include "engine/picture_scales.h"
+
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -95,7 +97,7 @@ std::vector<Path> Drawing::checkedSources() const
     return sources;
 }
 
-Image Drawing::render() const
+Image Drawing::render(float scale) const
 {
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(rsvg_handle_new_from_file(file.c_str(), &error),
@@ -108,15 +110,37 @@ Image Drawing::render() const
     if (size.width < 1 || size.height < 1) {
         throw BakeError(file, "the drawing needs a width and a height");
     }
-    const Density scale = density();
-    Image image(pixelBounds().width, pixelBounds().height);
+    const Density pixels = density(scale);
+    const Rect bounds = pixelBounds(scale);
+    Image image(bounds.width, bounds.height);
     const Image::Painter paint = image.painter();
-    cairo_scale(paint.get(), scale.x, scale.y);
+    cairo_scale(paint.get(), pixels.x, pixels.y);
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
     if (!rsvg_handle_render_document(handle.get(), paint.get(), &viewport, &error)) {
         throwRendererError(file, error);
     }
     return image;
+}
+
+void Drawing::save(const Path& png) const
+{
+    if (!hasOwnDensity()) {
+        render().save(png);
+        return;
+    }
+    for (const float scale : pictureScales) {
+        const Image picture = render(scale);
+        if (picture.width() > largestPicture || picture.height() > largestPicture) {
+            throw BakeError(file, "at {} x {} for a window {} times the page it is larger than {} x {}",
+                            picture.width(), picture.height(), scale, largestPicture, largestPicture);
+        }
+        const Density pixels = density(scale);
+        if (pixels.x > largestDensity || pixels.y > largestDensity) {
+            throw BakeError(file, "for a window {} times the page it has more than {} pixels to a unit", scale,
+                            largestDensity);
+        }
+        picture.save(png.parent_path() / scaledPictureFile(png.filename().string(), scale), pixels);
+    }
 }
 
 bool Drawing::hasOwnDensity() const
@@ -133,10 +157,10 @@ bool Drawing::isKept() const
     return static_cast<bool>(kept);
 }
 
-Density Drawing::density() const
+Density Drawing::density(float scale) const
 {
     const Rect size = bounds();
-    const Rect pixels = pixelBounds();
+    const Rect pixels = pixelBounds(scale);
     return {static_cast<double>(pixels.width) / size.width, static_cast<double>(pixels.height) / size.height};
 }
 
@@ -178,7 +202,7 @@ Rect Drawing::bounds() const
     return {0, 0, wholeNumber(root, "width"), wholeNumber(root, "height")};
 }
 
-Rect Drawing::pixelBounds() const
+Rect Drawing::pixelBounds(float scale) const
 {
     // The build finds the pages of the atlas by this attribute, wherever it stands.
     for (const pugi::xpath_node& found : document.select_nodes("//*[@data-density]")) {
@@ -198,8 +222,8 @@ Rect Drawing::pixelBounds() const
         throw BakeError(file, "data-density=\"{}\" is not one or two numbers of at least 1", attribute.value());
     }
     const Rect size = bounds();
-    return {0, 0, static_cast<int>(std::lround(size.width * wanted.x)),
-            static_cast<int>(std::lround(size.height * wanted.y))};
+    return {0, 0, static_cast<int>(std::lround(size.width * wanted.x * scale)),
+            static_cast<int>(std::lround(size.height * wanted.y * scale))};
 }
 
 } // namespace korvash::bake

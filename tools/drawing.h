@@ -27,16 +27,20 @@ public:
     // Throws if a reference points at nothing, which the renderer would pass over in silence.
     std::vector<Path> checkedSources() const;
 
-    // Pixels for each of the drawing's units, as its root's `data-density` asks: one number, or one for each axis.
-    // Rounded so that the drawing comes out at whole pixels.
-    Density density() const;
+    // Pixels for each of the drawing's units, as its root's `data-density` asks for a window of the page's size, times
+    // `scale` for a larger window: one number, or one for each axis. Rounded so that the drawing comes out at whole
+    // pixels.
+    Density density(float scale = 1) const;
     // A sheet that names its density, even 1, is a page of the atlas of its own.
     bool hasOwnDensity() const;
     // Such a page is in the game's memory only while something shows it, unless its root has `data-kept="true"`,
     // as a picture that is shown every turn has.
     bool isKept() const;
 
-    Image render() const;
+    Image render(float scale = 1) const;
+    // Renders the drawing into `png`. One of its own density is baked for every window scale, each file beside the
+    // first and drawn pixel for pixel for its window.
+    void save(const Path& png) const;
 
 private:
     struct Reference {
@@ -47,7 +51,7 @@ private:
     std::vector<Reference> references() const;
     int wholeNumber(pugi::xml_node element, const char* attribute) const;
     Rect bounds() const;
-    Rect pixelBounds() const;
+    Rect pixelBounds(float scale) const;
 
     Path file;
     pugi::xml_document document;

@@ -20,14 +20,18 @@ void bakeDrawing(const Path& svg, const Path& png, const Path& dependencies)
 {
     const Drawing drawing(svg);
     writeDependencies(dependencies, png, drawing.checkedSources());
-    drawing.render().save(png, drawing.density());
+    drawing.save(png);
 }
 
 void bakeAtlas(const Path& png, const Path& plist, std::span<const Path> sheets)
 {
     Atlas atlas;
     for (std::size_t i = 0; i < sheets.size(); i += 2) {
-        atlas.addSheet(sheets[i], Image::load(sheets[i + 1]));
+        if (Drawing(sheets[i]).hasOwnDensity()) {
+            atlas.addPage(sheets[i]); // baked by itself, as a picture is
+        } else {
+            atlas.addSheet(sheets[i], Image::load(sheets[i + 1]));
+        }
     }
     atlas.add("karte.jpg", drawOverviewMap(atlas), "overview_map.cpp");
     atlas.save(png, plist);

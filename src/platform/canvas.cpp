@@ -135,7 +135,7 @@ void Canvas::present()
     SDL_RenderPresent(renderer.get());
 }
 
-Canvas::Texture& Canvas::textureOf(const Image& image, float zoom)
+Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, Vec2 pixelsPerUnit)
 {
     Texture& texture = textures[image.id];
     if (image.isText() && texture.zoom != zoom) {
@@ -143,18 +143,25 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom)
         texture = {.image = image.weak_from_this(), .zoom = zoom};
         if (line)
             texture.pixels.reset(SDL_CreateTextureFromSurface(renderer.get(), line.get()));
-    } else if (!image.isText() && !texture.pixels) {
-        PictureTexture picture = loadTexture(renderer.get(), directory + image.file);
-        texture = {
-            .image = image.weak_from_this(), .pixels = std::move(picture.pixels), .clearWindow = picture.clearWindow};
-        Uint32 format = 0;
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(texture.pixels.get(), &format, nullptr, &width, &height);
-        texture.density = {static_cast<float>(width) / image.size.width,
-                           static_cast<float>(height) / image.size.height};
-        const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(format);
-        texture.opaque = !hasAlpha;
+    } else if (!image.isText() && texture.zoom != zoom) {
+        // Of a picture baked for several window scales, only the one that is shown is in memory. It is chosen again
+        // once the window has another size.
+        std::string file = pictureFor(directory + image.file, pixelsPerUnit);
+        if (file != texture.file) {
+            PictureTexture picture = loadTexture(renderer.get(), file);
+            texture = {.image = image.weak_from_this(),
+                       .file = std::move(file),
+                       .pixels = std::move(picture.pixels),
+                       .clearWindow = picture.clearWindow};
+            Uint32 format = 0;
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(texture.pixels.get(), &format, nullptr, &width, &height);
+            texture.density = {static_cast<float>(width) / image.size.width,
+                               static_cast<float>(height) / image.size.height};
+            texture.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
+        }
+        texture.zoom = zoom;
     }
     return texture;
 }
@@ -172,7 +179,8 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
 {
     const bool isText = quad.image->isText();
     const Vec2 scale{quad.target.width / quad.source.width, quad.target.height / quad.source.height};
-    Texture& texture = textureOf(*quad.image, port.zoom * scale.y);
+    Texture& texture =
+        isText ? textureOf(*quad.image, port.zoom * scale.y, {}) : textureOf(*quad.image, port.zoom, scale * port.zoom);
     SDL_Texture* pixels = texture.pixels.get();
     if (!pixels)
         return;

@@ -40,15 +40,17 @@ public:
 private:
     struct Texture {
         std::weak_ptr<const Image> image;
+        std::string file; ///< of a picture, the one baked for the window's scale
         sdl::Texture pixels;
-        float zoom = 0;      ///< at which a text was rasterised
+        float zoom = 0;      ///< at which a text was rasterised, or for which the file of a picture was chosen
         Vec2 density{1, 1};  ///< of a picture: its pixels for each unit of its size
         bool opaque = false; ///< a picture without alpha, which covers what lies under it
         bool smooth = false;
         SDL_Rect clearWindow{}; ///< of a picture, in its pixels: see PictureTexture
     };
 
-    Texture& textureOf(const Image& image, float zoom);
+    /// `zoom` is that of the window for a picture, which `pixelsPerUnit` are drawn of, and that of the text for a text.
+    Texture& textureOf(const Image& image, float zoom, Vec2 pixelsPerUnit);
     void fill(const SDL_Rect& box, const Paint& paint);
     void draw(const Quad& quad, const Viewport& port);
 

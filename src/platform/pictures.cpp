@@ -1,254 +1,123 @@
 #include "platform/pictures.h"
 
+#include "engine/files.h"
+#include "engine/picture_scales.h"
 #include "engine/platform.h"
 
-#include <isa-l/igzip_lib.h>
-#include <png.h>
-#include <zlib.h>
+#include <spng.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
 namespace korvash {
 namespace {
 
-constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+/// Pixels per metre at 72 dots an inch, where a picture has one pixel for each unit at which the game shows it.
+constexpr double onePerMetre = 2835;
 
-std::uint32_t bigEndian(const unsigned char* bytes)
-{
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
+/// Deflate writes at least one bit for every 258 bytes, however alike they are.
+constexpr std::uint64_t mostPackedBytesPerByte = 1032;
 
-/// What the chunks before the pixels say.
-struct Header {
-    int width = 0;
-    int height = 0;
-    int channels = 0; ///< 3, or 4 with alpha
-    std::uint32_t perMetreX = 0;
-    std::uint32_t perMetreY = 0;
-
-    void read(std::string_view type, const unsigned char* data, std::size_t length, const std::string& path)
-    {
-        if (type == "IHDR") {
-            // Eight bits to a channel, truecolour, the standard compression and filters, and no interlacing:
-            // the game's own pictures and its screenshots are all of this kind.
-            constexpr std::array<unsigned char, 5> rgb{8, 2, 0, 0, 0};
-            constexpr std::array<unsigned char, 5> rgba{8, 6, 0, 0, 0};
-            if (length != 13 ||
-                !(std::equal(rgb.begin(), rgb.end(), data + 8) || std::equal(rgba.begin(), rgba.end(), data + 8)))
-                throw AssetError(path);
-            width = static_cast<int>(bigEndian(data));
-            height = static_cast<int>(bigEndian(data + 4));
-            channels = data[9] == 6 ? 4 : 3;
-            if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
-                throw AssetError(path);
-        } else if (type == "pHYs" && length == 9 && data[8] == PNG_RESOLUTION_METER) {
-            perMetreX = bigEndian(data);
-            perMetreY = bigEndian(data + 4);
-        }
-    }
-
-    /// A picture with more pixels per metre than 72 dots an inch is sharper, not larger: it is shown at this size.
-    Size shownSize() const
-    {
-        constexpr double onePerMetre = 2835;
-        const Size pixels{width, height};
-        if (perMetreX == 0 || perMetreY == 0)
-            return pixels;
-        return {std::round(pixels.width * onePerMetre / perMetreX),
-                std::round(pixels.height * onePerMetre / perMetreY)};
-    }
-};
-
-unsigned char paeth(int left, int above, int aboveLeft)
-{
-    const int guess = left + above - aboveLeft;
-    const int toLeft = std::abs(guess - left);
-    const int toAbove = std::abs(guess - above);
-    const int toAboveLeft = std::abs(guess - aboveLeft);
-    if (toLeft <= toAbove && toLeft <= toAboveLeft)
-        return static_cast<unsigned char>(left);
-    return static_cast<unsigned char>(toAbove <= toAboveLeft ? above : aboveLeft);
-}
-
-/// Decodes a PNG file from the top down, a band of rows at a time, so that only a texture ever holds a whole picture.
-/// ISA-L unpacks the rows twice as fast as zlib, which brings a full-screen picture within the time of a frame.
+/// Reads a PNG file with libspng from the top down, a band of rows at a time, so that only a texture ever holds a
+/// whole picture. Before a row is read its header has been checked: of a size that the game's pictures have, and not
+/// more pixels than the file can hold, so that a damaged file is refused before memory is set aside for it.
 class Decoder {
 public:
-    /// Reads the chunks up to the pixels.
     explicit Decoder(const std::string& path) : path(path), file(std::fopen(path.c_str(), "rb"))
     {
-        std::array<char, signature.size()> start{};
-        if (!file || !read(start.data(), start.size()) || std::string_view(start.data(), start.size()) != signature)
+        if (!file || !context || std::fseek(file.get(), 0, SEEK_END) != 0)
             fail();
-        for (std::vector<unsigned char> data; startChunk() != "IDAT";) {
-            if (type == "IEND" || left > 1 << 20)
-                fail();
-            data.resize(left);
-            if (!read(data.data(), data.size()))
-                fail();
-            checksum = crc32(checksum, data.data(), static_cast<uInt>(data.size()));
-            left = 0;
-            endChunk();
-            header.read(type, data.data(), data.size(), path);
-        }
-        if (header.channels == 0)
+        const long fileBytes = std::ftell(file.get());
+        std::rewind(file.get());
+
+        check(spng_set_image_limits(context.get(), largestPicture, largestPicture));
+        // The chunks that the game does not read are kept only up to this size.
+        constexpr std::size_t chunkLimit = std::size_t{1} << 20;
+        check(spng_set_chunk_limits(context.get(), chunkLimit, chunkLimit));
+        check(spng_set_png_file(context.get(), file.get()));
+        check(spng_get_ihdr(context.get(), &header));
+        // Rows of several passes could not be read band by band. The game's pictures are written in one.
+        if (header.interlace_method != SPNG_INTERLACE_NONE)
             fail();
-        isal_inflate_init(stream.get());
-        stream->crc_flag = ISAL_ZLIB;
-        rowBytes = 1 + static_cast<std::size_t>(header.width) * header.channels;
-        above.resize(rowBytes);
+        std::size_t rawBytes = 0;
+        check(spng_decoded_image_size(context.get(), SPNG_FMT_PNG, &rawBytes));
+        if (fileBytes <= 0 ||
+            (rawBytes + header.height) / mostPackedBytesPerByte > static_cast<std::uint64_t>(fileBytes))
+            fail();
+
+        spng_trns transparency{};
+        hasAlpha = header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ||
+                   header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
+                   spng_get_trns(context.get(), &transparency) == 0;
+        readDensity();
     }
 
-    int width() const { return header.width; }
-    int height() const { return header.height; }
-    Size shownSize() const { return header.shownSize(); }
+    int width() const { return static_cast<int>(header.width); }
+    int height() const { return static_cast<int>(header.height); }
+    Size pixelSize() const { return {width(), height()}; }
+    /// A picture with more pixels per metre than 72 dots an inch is sharper, not larger: it is shown at this size.
+    Size shownSize() const { return {std::round(width() / densityX), std::round(height() / densityY)}; }
     /// A picture without alpha gets a format without it, which is drawn without blending.
-    Uint32 format() const { return header.channels == 4 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888; }
+    Uint32 format() const { return hasAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888; }
 
     /// The next rows, into the top of a surface of the picture's width and `format`.
     void readRows(SDL_Surface& surface, int count)
     {
-        band.resize(rowBytes * count);
-        unpack(band.data(), band.size());
-        for (int y = 0; y < count; ++y) {
-            unsigned char* row = band.data() + rowBytes * y;
-            unfilter(row, y == 0 ? above.data() : row - rowBytes);
-            toPixels(row + 1, static_cast<unsigned char*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
+        if (row.empty()) {
+            check(spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_PROGRESSIVE));
+            row.resize(std::size_t{header.width} * 4);
         }
-        std::memcpy(above.data(), band.data() + rowBytes * (count - 1), rowBytes);
-
-        rowsRead += count;
-        if (rowsRead == height())
-            finish();
+        for (int y = 0; y < count; ++y) {
+            const int result = spng_decode_row(context.get(), row.data(), row.size());
+            if (result != 0 && !(result == SPNG_EOI && rowsRead + 1 == height()))
+                fail();
+            ++rowsRead;
+            toPixels(static_cast<unsigned char*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
+        }
     }
 
 private:
     [[noreturn]] void fail() const { throw AssetError(path); }
 
-    bool read(void* to, std::size_t count) { return std::fread(to, 1, count, file.get()) == count; }
-
-    /// Reads the length and type of the next chunk, whose checksum begins with the type.
-    std::string_view startChunk()
+    void check(int result) const
     {
-        std::array<unsigned char, 8> lengthAndType{};
-        if (!read(lengthAndType.data(), lengthAndType.size()))
-            fail();
-        left = bigEndian(lengthAndType.data());
-        type.assign(reinterpret_cast<const char*>(lengthAndType.data() + 4), 4);
-        checksum = crc32(0, lengthAndType.data() + 4, 4);
-        return type;
-    }
-
-    void endChunk()
-    {
-        std::array<unsigned char, 4> expected{};
-        if (!read(expected.data(), expected.size()) || bigEndian(expected.data()) != checksum)
+        if (result != 0)
             fail();
     }
 
-    void unpack(unsigned char* to, std::size_t count)
+    void readDensity()
     {
-        stream->next_out = to;
-        stream->avail_out = static_cast<std::uint32_t>(count);
-        while (stream->avail_out > 0)
-            unpackSome();
-    }
-
-    /// Reads on to the end of the stream and its checksum, which follow the last row and nothing else.
-    void finish()
-    {
-        unsigned char beyond = 0;
-        stream->next_out = &beyond;
-        stream->avail_out = 1;
-        while (stream->block_state != ISAL_BLOCK_FINISH) {
-            unpackSome();
-            if (stream->avail_out == 0)
-                fail();
-        }
-    }
-
-    /// Unpacks what it can, and once it can do no more, reads on in the file.
-    void unpackSome()
-    {
-        const std::uint32_t room = stream->avail_out;
-        if (stream->block_state == ISAL_BLOCK_FINISH || isal_inflate(stream.get()) != ISAL_DECOMP_OK)
+        spng_phys physical{};
+        if (spng_get_phys(context.get(), &physical) != 0 || physical.unit_specifier != 1)
+            return;
+        densityX = physical.ppu_x / onePerMetre;
+        densityY = physical.ppu_y / onePerMetre;
+        const auto bounded = [](double value) { return value >= 1 - 1e-3 && value <= largestDensity; };
+        if (!bounded(densityX) || !bounded(densityY))
             fail();
-        if (stream->avail_in == 0 && stream->avail_out == room && stream->block_state != ISAL_BLOCK_FINISH)
-            refill();
     }
 
-    /// Hands the next piece of the packed pixels to the unpacker, from this chunk or the next.
-    void refill()
+    /// From libspng's bytes, red first, to the texture's pixels.
+    void toPixels(unsigned char* to) const
     {
-        while (left == 0) {
-            endChunk();
-            if (startChunk() != "IDAT")
-                fail();
-        }
-        const std::size_t count = std::min<std::size_t>(left, packed.size());
-        if (!read(packed.data(), count))
-            fail();
-        checksum = crc32(checksum, packed.data(), static_cast<uInt>(count));
-        left -= static_cast<std::uint32_t>(count);
-        stream->next_in = packed.data();
-        stream->avail_in = static_cast<std::uint32_t>(count);
-    }
-
-    /// A row begins with the way in which its bytes were told from those to their left and above, to pack better.
-    void unfilter(unsigned char* row, const unsigned char* up) const
-    {
-        const std::size_t step = header.channels;
-        const auto left = [&](std::size_t i) { return i > step ? row[i - step] : 0; };
-        const auto upLeft = [&](std::size_t i) { return i > step ? up[i - step] : 0; };
-        switch (row[0]) {
-        case 0: break;
-        case 1:
-            for (std::size_t i = 1; i < rowBytes; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + left(i));
-            break;
-        case 2:
-            for (std::size_t i = 1; i < rowBytes; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + up[i]);
-            break;
-        case 3:
-            for (std::size_t i = 1; i < rowBytes; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + (left(i) + up[i]) / 2);
-            break;
-        case 4:
-            for (std::size_t i = 1; i < rowBytes; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + paeth(left(i), up[i], upLeft(i)));
-            break;
-        default: fail();
-        }
-    }
-
-    void toPixels(const unsigned char* from, unsigned char* to) const
-    {
-        const bool hasAlpha = header.channels == 4;
-        for (int x = 0; x < width(); ++x, from += header.channels, to += 4) {
-            const Uint32 pixel =
-                Uint32{hasAlpha ? from[3] : Uint8{255}} << 24 | Uint32{from[0]} << 16 | Uint32{from[1]} << 8 | from[2];
+        const unsigned char* from = row.data();
+        for (int x = 0; x < width(); ++x, from += 4, to += 4) {
+            const Uint32 pixel = Uint32{from[3]} << 24 | Uint32{from[0]} << 16 | Uint32{from[1]} << 8 | from[2];
             std::memcpy(to, &pixel, sizeof pixel);
         }
     }
 
     std::string path;
     sdl::Handle<std::FILE, std::fclose> file;
-    Header header;
-    std::string type;       ///< of the chunk being read
-    std::uint32_t left = 0; ///< of its bytes, still to read
-    uLong checksum = 0;     ///< of those already read
-    std::unique_ptr<inflate_state> stream = std::make_unique<inflate_state>();
-    std::vector<unsigned char> packed = std::vector<unsigned char>(std::size_t{1} << 16);
-    std::size_t rowBytes = 0; ///< with the filter's byte in front
-    std::vector<unsigned char> band;
-    std::vector<unsigned char> above; ///< the last row of the band before, zeros above the first
+    sdl::Handle<spng_ctx, spng_ctx_free> context{spng_ctx_new(0)};
+    spng_ihdr header{};
+    bool hasAlpha = false;
+    double densityX = 1; ///< pixels for each unit of its shown size
+    double densityY = 1;
+    std::vector<unsigned char> row; ///< as libspng hands it over, once the pixels are being read
     int rowsRead = 0;
 };
 
@@ -335,6 +204,26 @@ Size measurePicture(const std::string& path)
     return Decoder(path).shownSize();
 }
 
+std::string pictureFor(const std::string& path, Vec2 pixelsPerUnit)
+{
+    const Decoder first(path);
+    const Size shown = first.shownSize();
+    const Size pixels = first.pixelSize();
+    // The window scale at which the picture has a pixel for each of the screen's, a hair less for rounding.
+    const float wanted =
+        std::max(pixelsPerUnit.x * shown.width / pixels.width, pixelsPerUnit.y * shown.height / pixels.height) * 0.999f;
+    std::string chosen = path;
+    for (const float scale : pictureScales) {
+        const std::string file = scaledPictureFile(path, scale);
+        if (scale > 1 && !fileExists(file))
+            continue;
+        chosen = file;
+        if (scale >= wanted)
+            break;
+    }
+    return chosen;
+}
+
 sdl::Surface loadPicture(const std::string& path)
 {
     Decoder picture(path);
@@ -366,13 +255,21 @@ PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path)
 
 bool savePicture(SDL_Renderer* renderer, const SDL_Rect& area, const std::string& path)
 {
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(area.w),
-                    .height = static_cast<png_uint_32>(area.h),
-                    .format = PNG_FORMAT_RGB};
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    return SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGB24, pixels.data(), 3 * area.w) == 0 &&
-           png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+    std::vector<unsigned char> pixels(std::size_t{3} * area.w * area.h);
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGB24, pixels.data(), 3 * area.w) != 0)
+        return false;
+    const sdl::Handle<spng_ctx, spng_ctx_free> encoder(spng_ctx_new(SPNG_CTX_ENCODER));
+    sdl::Handle<std::FILE, std::fclose> file(std::fopen(path.c_str(), "wb"));
+    if (!encoder || !file)
+        return false;
+    spng_ihdr header{.width = static_cast<std::uint32_t>(area.w),
+                     .height = static_cast<std::uint32_t>(area.h),
+                     .bit_depth = 8,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR};
+    const bool encoded =
+        spng_set_ihdr(encoder.get(), &header) == 0 && spng_set_png_file(encoder.get(), file.get()) == 0 &&
+        spng_encode_image(encoder.get(), pixels.data(), pixels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0;
+    return std::fclose(file.release()) == 0 && encoded; // only once the last bytes are on their way to the disk
 }
 
 } // namespace korvash

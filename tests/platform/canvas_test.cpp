@@ -1,4 +1,5 @@
 #include "engine/files.h"
+#include "engine/picture_scales.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "support/game_test.h"
@@ -9,6 +10,8 @@
 #include <png.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace korvash {
@@ -142,6 +145,89 @@ TEST_F(Drawing, ADamagedPictureIsReportedWhereverItBreaksOff)
     for (const std::size_t length : {std::size_t{0}, std::size_t{20}, whole.size() / 2}) {
         ASSERT_TRUE(replaceFile(writablePath("cut.png"), whole.substr(0, length)));
         EXPECT_THROW(loadPicture(writablePath("cut.png")), AssetError) << length;
+    }
+}
+
+/// A picture of 4 x 4 units, baked for some of the window scales, each file with texels of its own.
+class PictureForTheWindow : public Drawing {
+protected:
+    static constexpr float side = 4;
+
+    static Color texel(float scale, int x, int y)
+    {
+        return {static_cast<std::uint8_t>(scale * 40), static_cast<std::uint8_t>(x * 20),
+                static_cast<std::uint8_t>(y * 20)};
+    }
+
+    static void writePicture(float scale)
+    {
+        const int pixels = static_cast<int>(side * scale);
+        const std::string path = writablePath(scaledPictureFile("badge.png", scale));
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        if (setjmp(png_jmpbuf(png)) == 0) {
+            png_init_io(png, file);
+            png_set_IHDR(png, info, pixels, pixels, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            const auto perMetre = static_cast<png_uint_32>(std::lround(scale * 2835));
+            png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
+            png_write_info(png, info);
+            for (int y = 0; y < pixels; ++y) {
+                std::vector<png_byte> row;
+                for (int x = 0; x < pixels; ++x) {
+                    const Color colour = texel(scale, x, y);
+                    row.insert(row.end(), {colour.r, colour.g, colour.b});
+                }
+                png_write_row(png, row.data());
+            }
+            png_write_end(png, info);
+        }
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+    }
+
+    /// The picture over the whole of a view of its size, shown `zoom` times as large.
+    static sdl::Surface draw(float zoom)
+    {
+        const int pixels = static_cast<int>(std::lround(side * zoom));
+        sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, pixels, pixels, 32, SDL_PIXELFORMAT_RGB888));
+        Fonts fonts(platform().assetDirectory());
+        Canvas canvas(sdl::Renderer(SDL_CreateSoftwareRenderer(screen.get())), fonts, writablePath(""), {side, side});
+        const auto badge = std::make_shared<Image>();
+        badge->size = {side, side};
+        badge->file = "badge.png";
+        DrawList list;
+        list.reset({side, side});
+        list.add(*badge, {{}, badge->size}, {{}, {side, side}}, {}, {});
+        canvas.draw(list);
+        return screen;
+    }
+};
+
+TEST_F(PictureForTheWindow, IsTheOneBakedForItsScaleOrTheNextAboveDrawnPixelForPixel)
+{
+    for (const float scale : {1.0f, 1.5f, 2.0f, 3.0f}) // but not 2.5
+        writePicture(scale);
+    ASSERT_EQ(measurePicture(writablePath("badge@3x.png")), (Size{side, side}));
+
+    const struct {
+        float zoom;
+        float chosen;
+    } cases[] = {{1, 1}, {1.25f, 1.5f}, {1.5f, 1.5f}, {2, 2}, {2.5f, 3}, {3, 3}, {3.5f, 3}};
+    for (const auto& [zoom, chosen] : cases) {
+        SCOPED_TRACE(fmt::format("at {} times the size", zoom));
+        const sdl::Surface screen = draw(zoom);
+        int unlike = 0;
+        for (int y = 0; y < screen->h; ++y) {
+            for (int x = 0; x < screen->w; ++x) {
+                const Color found = colourAt(screen, {x + 0.5f, screen->h - y - 0.5f}); // counted from the bottom
+                // Where no file has a texel for each pixel, all that is certain is which file it is.
+                unlike += zoom == chosen ? !(found == texel(chosen, x, y)) : found.r != texel(chosen, 0, 0).r;
+            }
+        }
+        EXPECT_EQ(unlike, 0);
     }
 }
 

@@ -1,12 +1,15 @@
+#include "engine/picture_scales.h"
 #include "engine/platform.h"
 #include "platform/pictures.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -179,6 +182,99 @@ TEST_F(Pictures, AByteDamagedInTheHeaderOrThePixelsIsReported)
         std::ofstream(path, std::ios::binary) << damaged;
         EXPECT_THROW(loadPicture(path), AssetError) << chunk;
     }
+}
+
+/// A PNG file of just its chunks, as a damaged or hostile one may be: a header that claims a size, maybe a density,
+/// and whatever pixels follow.
+std::string pngFile(std::uint32_t width, std::uint32_t height, std::uint32_t perMetre, const std::string& pixels)
+{
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string typed = type + data;
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
+               bigEndian(static_cast<std::uint32_t>(
+                   crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    };
+    std::string file =
+        "\x89PNG\r\n\x1a\n" + chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\x02\0\0\0", 5));
+    if (perMetre != 0)
+        file += chunk("pHYs", bigEndian(perMetre) + bigEndian(perMetre) + '\1');
+    return file + chunk("IDAT", pixels) + chunk("IEND", "");
+}
+
+/// Packed rows of black pixels, each behind its filter's byte.
+std::string blackRows(std::uint32_t width, std::uint32_t height)
+{
+    const std::string rows(std::size_t{height} * (1 + 3 * width), '\0');
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+              static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION);
+    packed.resize(size);
+    return packed;
+}
+
+TEST_F(Pictures, AHeaderThatClaimsMoreThanThePicturesOfTheGameIsRefusedBeforeItsPixels)
+{
+    const struct {
+        const char* what;
+        std::string file;
+        Size shown; ///< where it is accepted
+        int pixelsWide = 0;
+    } cases[] = {
+        {"the largest picture, at the greatest density",
+         pngFile(4096, 4096, 8 * 2835, blackRows(4096, 4096)),
+         {512, 512},
+         4096},
+        {"a picture as wide as the game's", pngFile(4096, 1, 0, blackRows(4096, 1)), {4096, 1}, 4096},
+        {"wider than any", pngFile(4097, 1, 0, blackRows(4097, 1)), {}},
+        {"higher than any, and all of its bytes there", pngFile(1, 4097, 0, blackRows(1, 4097)), {}},
+        {"a few bytes that claim 16384 x 16384", pngFile(16384, 16384, 0, ""), {}},
+        {"the largest size in fewer bytes than it takes", pngFile(4096, 4096, 0, blackRows(64, 64)), {}},
+        {"less dense than one pixel to a unit", pngFile(64, 64, 2000, blackRows(64, 64)), {}},
+        {"a pixel per metre", pngFile(64, 64, 1, blackRows(64, 64)), {}},
+        {"denser than any", pngFile(64, 64, 9 * 2835, blackRows(64, 64)), {}},
+    };
+    for (const auto& [what, file, shown, pixelsWide] : cases) {
+        SCOPED_TRACE(what);
+        std::ofstream(path, std::ios::binary) << file;
+        if (shown == Size{}) {
+            EXPECT_THROW(measurePicture(path), AssetError);
+            EXPECT_THROW(loadPicture(path), AssetError);
+        } else {
+            EXPECT_EQ(measurePicture(path), shown);
+            EXPECT_EQ(loadPicture(path)->w, pixelsWide);
+        }
+    }
+}
+
+TEST_F(Pictures, OfThoseBakedForSeveralWindowsTheOneWithAPixelForEachOfTheScreensIsChosen)
+{
+    // 16 units across at 1.5, 2 and 3 times as many pixels, as the build writes them.
+    const std::string base = testing::TempDir() + "korvash-chosen.png";
+    for (const float scale : {1.0f, 1.5f, 2.0f, 3.0f}) {
+        const auto pixels = static_cast<std::uint32_t>(16 * scale);
+        std::ofstream(scaledPictureFile(base, scale), std::ios::binary) << pngFile(
+            pixels, 1, scale == 1 ? 0 : static_cast<std::uint32_t>(std::lround(scale * 2835)), blackRows(pixels, 1));
+    }
+    const struct {
+        Vec2 pixelsPerUnit;
+        float scale;
+    } cases[] = {{{1, 1}, 1},          {{0.5f, 0.5f}, 1}, {{1.2f, 1}, 1.5f}, {{1, 1.5f}, 1.5f},
+                 {{1.5004f, 1}, 1.5f}, {{1.6f, 1}, 2},    {{2.2f, 2.2f}, 3}, {{7, 7}, 3}};
+    for (const auto& [pixelsPerUnit, scale] : cases) {
+        SCOPED_TRACE(fmt::format("{} x {} pixels to a unit", pixelsPerUnit.x, pixelsPerUnit.y));
+        EXPECT_EQ(pictureFor(base, pixelsPerUnit), scaledPictureFile(base, scale));
+    }
+    for (const float scale : {1.0f, 1.5f, 2.0f, 3.0f})
+        std::filesystem::remove(scaledPictureFile(base, scale));
+
+    // One baked once is the one for every window.
+    write(pattern(3), 3, PNG_FILTER_NONE);
+    EXPECT_EQ(pictureFor(path, {3, 3}), path);
 }
 
 } // namespace

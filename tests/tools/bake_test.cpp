@@ -47,11 +47,17 @@ protected:
         return folder / name;
     }
 
+    /// As the build does: a sheet of its own density is baked by itself, as a picture is, beside the atlas.
     void addSheet(const Path& svg)
     {
         const Drawing drawing(svg);
         drawing.checkedSources();
-        atlas.addSheet(svg, drawing.render());
+        if (drawing.hasOwnDensity()) {
+            drawing.save(folder / ("atlas-" + svg.stem().string() + ".png"));
+            atlas.addPage(svg);
+        } else {
+            atlas.addSheet(svg, drawing.render());
+        }
     }
 
     static auto stopsWith(const std::string& file, const std::string& reason)
@@ -87,35 +93,49 @@ TEST_F(Baking, AFrameLiesWhereThePropertyListSaysWithItsBorderRepeated)
     }
 }
 
-TEST_F(Baking, ASheetOfItsOwnDensityIsAPageOfThatManyPixelsWithItsFramesInItsUnits)
+TEST_F(Baking, ASheetOfItsOwnDensityIsAPageForEachWindowScaleWithItsFramesInItsUnits)
 {
     addSheet(write("sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" data-density="2.5 2">
         <rect width="8" height="4" fill="blue"/>
-        <rect data-frame="moon.png" x="2" y="1" width="4" height="2" fill="yellow"/></svg>)"));
+        <rect data-frame="moon.png" x="4" y="2" width="4" height="2" fill="yellow"/></svg>)"));
     atlas.save(folder / "atlas.png", folder / "atlas.plist");
 
     pugi::xml_document list;
     ASSERT_TRUE(list.load_file((folder / "atlas.plist").c_str()));
     const pugi::xml_node moon = list.select_node("plist/dict[key='frames']/dict[key='moon.png']/dict").node();
-    EXPECT_STREQ(moon.select_node("key[.='frame']/following-sibling::string").node().child_value(), "{{2,1},{4,2}}");
+    EXPECT_STREQ(moon.select_node("key[.='frame']/following-sibling::string").node().child_value(), "{{4,2},{4,2}}");
     EXPECT_STREQ(moon.select_node("key[.='page']/following-sibling::string").node().child_value(), "atlas-sky.png");
     EXPECT_FALSE(moon.select_node("key[.='kept']")) << "the game reads it again when it is shown again";
 
-    const Image page = Image::load(folder / "atlas-sky.png");
-    ASSERT_EQ(page.width(), 20);
-    ASSERT_EQ(page.height(), 8);
-    EXPECT_EQ(page.pixel(4, 1), 0xff0000ffU);
-    EXPECT_EQ(page.pixel(5, 2), 0xffffff00U);
-    EXPECT_EQ(page.pixel(14, 5), 0xffffff00U);
-    EXPECT_EQ(page.pixel(15, 6), 0xff0000ffU);
+    const struct {
+        const char* file;
+        int width;
+        int height;
+        std::string pixelsPerMetre; ///< for each axis, in the chunk that precedes the pixels
+    } pages[] = {
+        {"atlas-sky.png", 20, 8, std::string("\0\0\x1b\xb0\0\0\x16\x26\1", 9)},       // 7088 and 5670
+        {"atlas-sky@1.5x.png", 30, 12, std::string("\0\0\x29\x87\0\0\x21\x39\1", 9)}, // 10631 and 8505
+        {"atlas-sky@2x.png", 40, 16, std::string("\0\0\x37\x5f\0\0\x2c\x4c\1", 9)},
+        {"atlas-sky@2.5x.png", 50, 20, std::string("\0\0\x45\x37\0\0\x37\x5f\1", 9)},
+        {"atlas-sky@3x.png", 60, 24, std::string("\0\0\x53\x0f\0\0\x42\x72\1", 9)},
+    };
+    for (const auto& [name, width, height, pixelsPerMetre] : pages) {
+        SCOPED_TRACE(name);
+        const Image page = Image::load(folder / name);
+        ASSERT_EQ(page.width(), width);
+        ASSERT_EQ(page.height(), height);
+        // The moon begins on a whole pixel, half way across and down.
+        EXPECT_EQ(page.pixel(width / 2 - 1, height / 2 - 1), 0xff0000ffU);
+        EXPECT_EQ(page.pixel(width / 2, height / 2), 0xffffff00U);
+        EXPECT_EQ(page.pixel(width - 1, height - 1), 0xffffff00U);
 
-    // Pixels per metre for each axis, in the chunk that precedes the pixels.
-    const std::string file = readFile(folder / "atlas-sky.png");
-    const std::size_t chunk = file.find("pHYs");
-    ASSERT_LT(chunk, file.find("IDAT"));
-    EXPECT_EQ(file.substr(chunk + 4, 9), std::string("\0\0\x1b\xb0\0\0\x16\x26\1", 9)); // 7088 and 5670
-    // Without alpha, so that the game can draw it without blending it over what lies below.
-    EXPECT_EQ(file.substr(file.find("IHDR") + 12, 2), std::string("\x08\x02"));
+        const std::string file = readFile(folder / name);
+        const std::size_t chunk = file.find("pHYs");
+        ASSERT_LT(chunk, file.find("IDAT"));
+        EXPECT_EQ(file.substr(chunk + 4, 9), pixelsPerMetre);
+        // Without alpha, so that the game can draw it without blending it over what lies below.
+        EXPECT_EQ(file.substr(file.find("IHDR") + 12, 2), std::string("\x08\x02"));
+    }
 }
 
 TEST_F(Baking, APageStaysInTheGamesMemoryOnlyIfItsSheetSaysSo)
@@ -167,6 +187,21 @@ TEST_F(Baking, ABrokenSheetIsNamedWithTheReason)
                                               density);
         EXPECT_THAT([&] { addSheet(write("bad.svg", sharp)); }, stopsWith("bad.svg", "is not one or two numbers"));
     }
+    // A frame that the hard pixels of a page would cut through at some window scale.
+    for (const char* density : {"1", "1.5 2", "2.5"}) {
+        const std::string page =
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" )"
+                        R"(data-density="{}"><rect data-frame="b" x="1" width="2" height="2"/></svg>)",
+                        density);
+        EXPECT_THAT([&] { addSheet(write("bad.svg", page)); },
+                    stopsWith("bad.svg", "frame b does not lie on whole pixels"));
+    }
+    EXPECT_THAT(
+        [&] {
+            addSheet(write("bad.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="4" )"
+                                      R"(data-density="2"><rect data-frame="b" width="2" height="2"/></svg>)"));
+        },
+        stopsWith("bad.svg", "at 4800 x 24 for a window 3 times the page it is larger than 4096 x 4096"));
     for (const char* kept : {R"(data-kept="yes" data-density="2")", R"(data-kept="true")"}) {
         const std::string root = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" {}>)"
                                              R"(<rect data-frame="b" width="2" height="2"/></svg>)",

@@ -1,0 +1,31 @@
+// The window sizes for which a picture of its own density is baked, and the names of the files that hold them.
+// The desktop opens its window at these multiples of the page, so that each of them has a picture drawn for it
+// pixel for pixel. The build writes the files and the game picks one of them, so both read this header.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace korvash {
+
+inline constexpr std::array<float, 5> pictureScales{1, 1.5f, 2, 2.5f, 3};
+
+/// No picture that the build writes is wider or higher, and the game refuses one that claims to be.
+inline constexpr int largestPicture = 4096;
+/// Nor has any more pixels for each unit of the size at which the game shows it.
+inline constexpr double largestDensity = 8;
+
+/// The file of a picture at the given scale: "sprites-hub.png" at 1, "sprites-hub@1.5x.png" at 1.5.
+inline std::string scaledPictureFile(std::string_view file, float scale)
+{
+    if (scale == 1)
+        return std::string(file);
+    const std::size_t dot = file.rfind('.');
+    const int tenths = static_cast<int>(scale * 10 + 0.5f);
+    const std::string times = tenths % 10 == 0 ? std::to_string(tenths / 10)
+                                               : std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
+    return std::string(file.substr(0, dot)) + '@' + times + 'x' + std::string(file.substr(dot));
+}
+
+} // namespace korvash
