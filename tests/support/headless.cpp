@@ -11,14 +11,17 @@
 namespace korvash {
 namespace {
 
-/// In memory if possible: every scene saves the game, and waiting for a disk would take most of a test's time.
+/// In memory if possible: every scene saves the game, and waiting for a disk would take most of a test's time. Where
+/// that memory is missing or cannot be written, as in some containers, the temporary folder does.
 std::string createFolder()
 {
     const std::filesystem::path memory = "/dev/shm";
-    std::string path = (is_directory(memory) ? memory : std::filesystem::temp_directory_path()) / "korvash-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw std::runtime_error("cannot create " + path);
-    return path + '/';
+    for (const std::filesystem::path& parent : {memory, std::filesystem::temp_directory_path()}) {
+        std::string path = parent / "korvash-XXXXXX";
+        if (mkdtemp(path.data()))
+            return path + '/';
+    }
+    throw std::runtime_error("cannot create a folder in " + memory.string() + " or in the temporary folder");
 }
 
 } // namespace
