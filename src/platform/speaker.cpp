@@ -4,14 +4,14 @@
 
 #include <fmt/core.h>
 
-#ifdef __linux__
+#ifdef KORVASH_ALSA
 #include <alsa/asoundlib.h>
 #endif
 
 namespace korvash {
 namespace {
 
-#ifdef __linux__
+#ifdef KORVASH_ALSA
 void ignore(const char*, int, const char*, int, const char*, ...) {}
 #endif
 
@@ -19,7 +19,7 @@ bool openDevice()
 {
     constexpr int bufferedSamples = 1024;
     constexpr int voices = 32; // The intro fires thirty shots in a row.
-#ifdef __linux__
+#ifdef KORVASH_ALSA
     // Without a sound card, the sound library's search for one would print eight lines of its own.
     snd_lib_error_set_handler(ignore);
 #endif
