@@ -39,8 +39,7 @@ void OverviewSheet::show()
 {
     page.startPage({"Übersicht", "Overview"});
     const auto photo = page.add(Sprite::fromFrame("gangster1.jpg"));
-    photo->setScale(uiScale());
-    photo->smooth = true;
+    photo->setScale(uiScale()); // with hard pixels, as the hub draws all of its atlas pictures
     Utils::setPositionTranslated(*photo, {photoColumn, 70});
 
     const bandentyp& shown = gang();

@@ -49,13 +49,19 @@ TEST_F(Hub, EveryButtonIsClearOfTheOthersOnEveryScreenInBothLanguages)
 
 TEST_F(Hub, DrawsItsPicturesWithHardPixels)
 {
+    const auto expectHardPixels = [this] {
+        const DrawList list = drawList();
+        for (const Quad& quad : list.quads())
+            EXPECT_FALSE(quad.paint.smooth) << quad.image->file << " at " << quad.target.x << ", " << quad.target.y;
+    };
     machine.screen = screens::fullHd;
     startBare();
     seatPlayers();
     openHub();
-    const DrawList list = drawList();
-    for (const Quad& quad : list.quads())
-        EXPECT_FALSE(quad.paint.smooth) << quad.image->file << " at " << quad.target.x << ", " << quad.target.y;
+    expectHardPixels();
+    choose(Overview);
+    ASSERT_TRUE(showsPicture("gangster1.jpg"));
+    expectHardPixels();
 }
 
 TEST_F(Hub, ItsPicturesHaveATexelForEachPixelInEveryWindowThatTheGameOpens)
