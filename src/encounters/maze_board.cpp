@@ -67,11 +67,12 @@ void MazeBoard::buildLevel(const MazeGrid& cells, MazeType type)
         if (const auto tile = tileAt(place, cells, type))
             addTile(*tile, place);
 
+        // A box lies over the figures, but one that starts on its spot is laid with the tiles, under them.
         auto& box = cellSprites[MazeGrid::indexOf(place)];
         if (cells[place] == MazeCode::Box)
             box = addPicture(type == MAZE_DIEBSTAHL ? randomGoods() : MazePicture::Box, place, Boxes);
         else if (cells[place] == MazeCode::BoxOnSpot)
-            box = addPicture(MazePicture::BoxOnSpot, place, Boxes);
+            box = addPicture(MazePicture::BoxOnSpot, place, Tiles);
     }
 }
 

@@ -163,6 +163,19 @@ TEST_F(Maze, ABoxThatStartsOnItsSpotIsOnePictureWithNothingUnderItAndLaysNoTrack
     loseMaze(*this);
 }
 
+TEST_F(Maze, ABoxIsDrawnOverThePlayerUnlessItStartsOnItsSpot)
+{
+    start(MAZE_CONTAINER, sketch({"P*$."}));
+    const DrawList list = drawList();
+    const auto depth = [&](MazePicture picture) {
+        const auto quad = std::ranges::find(list.quads(), director().atlas().frame(frameOf(picture)), &Quad::source);
+        EXPECT_NE(quad, list.quads().end()) << frameOf(picture);
+        return quad - list.quads().begin();
+    };
+    EXPECT_LT(depth(MazePicture::BoxOnSpot), depth(MazePicture::Player));
+    EXPECT_GT(depth(MazePicture::Box), depth(MazePicture::Player));
+}
+
 class MazeOfLoot : public Maze, public testing::WithParamInterface<MazeType> {
 protected:
     MazeOfLoot() { start(GetParam(), sketch({"P$.*", "E$ ."})); }
