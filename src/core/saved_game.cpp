@@ -1,6 +1,7 @@
 #include "core/saved_game.h"
 
 #include "core/city_map.h"
+#include "core/road_rules.h"
 #include "core/tables.h"
 
 #include <algorithm>
@@ -42,17 +43,6 @@ bool isSide(char side)
     return side == Side::Top || side == Side::Bottom || side == Side::Left || side == Side::Right;
 }
 
-/// Where the game can leave a gang: on a road, which the start and every station's exit are, and on foot never on a
-/// highway lane. A gang anywhere else could never move again.
-bool canStandOn(Cell cell, int vehicle)
-{
-    const int type = typeAt(cell);
-    const bool road = type >= CornerTopRight && type <= HighwayCrossing;
-    const bool lane = isHighway(type) && type != HighwayCrossing;
-    const bool walkerOnLane = lane && vehicle == Vehicle::Feet;
-    return road && !walkerOnLane;
-}
-
 bool isSoundMember(const spielertyp& member)
 {
     return within(member.e, 0, beyondAnyGame) && all({member.k, member.i, member.b}, isAttribute) &&
@@ -63,7 +53,7 @@ bool isSoundGang(const bandentyp& g)
 {
     const bool rows = within(g.status, 0, highestRank) && within(g.fahrzeug, Vehicle::Feet, vehicleCount) &&
                       within(g.urlaubsz, 1, destinationCount) && within(g.deal_casinoart, 0, 3);
-    const bool position = canStandOn(g.cell(), g.fahrzeug) && isSide(g.kommt);
+    const bool position = canStandOn(g.cell(), g.fahrzeug == Vehicle::Feet) && isSide(g.kommt);
     const bool places = all(
         {g.hotel, g.deport, g.deport_pol, g.erp_ort, g.geschaeft, g.kreditort, g.deal_casino, g.deal_bank}, isPlace);
     const bool money = all({g.geld, g.lgeld, g.lgeld_pol, g.erp_geld, g.kredit, g.kapital, g.deal_schmuggel}, isAmount);

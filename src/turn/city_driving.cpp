@@ -2,13 +2,13 @@
 
 #include "buildings/entrance.h"
 #include "core/game.h"
+#include "core/road_rules.h"
 #include "core/savestate.h"
 #include "engine/director.h"
 #include "engine/platform.h"
 #include "turn/collect_ransom_scene.h"
 #include "turn/next_month_scene.h"
 #include "turn/police_control_scene.h"
-#include "turn/road_rules.h"
 
 namespace korvash {
 namespace {

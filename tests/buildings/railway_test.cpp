@@ -2,6 +2,7 @@
 #include "buildings/train_station_scene.h"
 #include "buildings/underground_scene.h"
 #include "core/city_map.h"
+#include "core/road_rules.h"
 #include "support/battles.h"
 #include "support/crime_scene_test.h"
 #include "support/mazes.h"
@@ -53,6 +54,7 @@ TEST_F(Underground, EveryRideEndsOnTheRoadBesideItsStation)
 
         const auto [column, row] = gang().cell();
         EXPECT_THAT(typeAt({column, row}), testing::AllOf(testing::Gt(Blocked), testing::Le(JunctionLeft)));
+        EXPECT_TRUE(canStandOn({column, row}, true)) << "a walker goes on from there, and can come back";
         EXPECT_THAT((std::array{typeAt({column - 1, row}), typeAt({column + 1, row}), typeAt({column, row - 1}),
                                 typeAt({column, row + 1})}),
                     testing::Contains(station));

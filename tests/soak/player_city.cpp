@@ -2,7 +2,7 @@
 #include "soak/player.h"
 
 #include "core/game.h"
-#include "turn/road_rules.h"
+#include "core/road_rules.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
 // What a gang takes on in one building and settles in another must outlast the closing of the game.
 #include "core/grid.h"
+#include "core/road_rules.h"
 #include "support/mazes.h"
 #include "turn/city.h"
 #include "turn/hub_test.h"
@@ -28,9 +29,7 @@ protected:
         for (int row = 1; row <= mapRows; ++row) {
             for (int column = 1; column <= mapColumns; ++column) {
                 const Cell cell{column, row};
-                const int type = typeAt(cell);
-                const bool walkersMayNotStand = isHighway(type) && type != HighwayCrossing;
-                if (type == Blocked || isBuildingCode(type) || (walkersMayNotStand && gang().fahrzeug == Vehicle::Feet))
+                if (!canStandOn(cell, gang().fahrzeug == Vehicle::Feet))
                     continue;
                 for (const Direction direction : directions) {
                     if (typeAt(neighbour(cell, direction)) != code)

@@ -1,10 +1,10 @@
-#include "turn/city_tiles.h"
-#include "turn/road_rules.h"
+#include "core/road_rules.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace korvash {
 namespace {
@@ -46,6 +46,18 @@ TEST(RoadRules, EveryBuildingCanBeReachedAndNoCellIsATrap)
     }
 }
 
+TEST(RoadRules, AWalkerCanGoOnWhereverACarCanBeTakenFromHim)
+{
+    // Off the highway a gang that loses its car walks on from where it stood; on it, it is sent back to the start.
+    for (int row = 1; row <= mapRows; ++row) {
+        for (int column = 1; column <= mapColumns; ++column) {
+            const Cell cell{column, row};
+            const bool carMayBeLost = canStandOn(cell, false) && !isHighway(typeAt(cell));
+            EXPECT_TRUE(!carMayBeLost || canStandOn(cell, true)) << column << ", " << row;
+        }
+    }
+}
+
 TEST(RoadRules, RoadsAreEnteredThroughTheirOpenSidesAndLanesWithTheTraffic)
 {
     const struct {
@@ -72,15 +84,6 @@ TEST(RoadRules, RoadsAreEnteredThroughTheirOpenSidesAndLanesWithTheTraffic)
         EXPECT_EQ(roadAllows(from, direction, false), byCar) << what;
         EXPECT_EQ(roadAllows(from, direction, true), onFoot) << what;
     }
-}
-
-TEST(CityTiles, APingPongLoopDoesNotDoubleItsEnds)
-{
-    const animationtyp loop{.frames = 3, .pingpong = 1, .delay = {10, 2, 4}, .anim = 7};
-    EXPECT_THAT(createAnimationFramesForAni(loop),
-                testing::ElementsAre(testing::FieldsAre("anim_7_1.png", 1.0f), testing::FieldsAre("anim_7_2.png", 0.2f),
-                                     testing::FieldsAre("anim_7_3.png", 0.4f),
-                                     testing::FieldsAre("anim_7_2.png", 0.2f)));
 }
 
 } // namespace

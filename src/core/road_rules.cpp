@@ -1,9 +1,11 @@
-#include "turn/road_rules.h"
+#include "core/road_rules.h"
 
 #include "core/game.h"
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace korvash {
 namespace {
@@ -32,6 +34,25 @@ bool isAgainstTraffic(Cell from, Direction direction, int road)
     return typeAt(from) == oncomingLane(direction);
 }
 
+/// The cells that the moves above lead to from the start, where every gang begins. The stations' exits are among them,
+/// and every one of them leads back there.
+MapGrid reachFromStart(bool onFoot)
+{
+    const Cell start = bandentyp{}.cell();
+    MapGrid reached{};
+    reached[start.row - 1][start.column - 1] = 1;
+    for (std::vector<Cell> open{start}; !open.empty();) {
+        const Cell from = open.back();
+        open.pop_back();
+        for (const Direction direction : directions) {
+            const Cell to = neighbour(from, direction);
+            if (roadAllows(from, direction, onFoot) && std::exchange(reached[to.row - 1][to.column - 1], 1) == 0)
+                open.push_back(to);
+        }
+    }
+    return reached;
+}
+
 } // namespace
 
 char entrySide(Direction direction)
@@ -48,6 +69,12 @@ bool roadAllows(Cell from, Direction direction, bool onFoot)
     if (onFoot && isHighway(road) && road != HighwayCrossing)
         return false;
     return !isAgainstTraffic(from, direction, road);
+}
+
+bool canStandOn(Cell cell, bool onFoot)
+{
+    static const std::array reached{reachFromStart(false), reachFromStart(true)};
+    return isOnMap(cell) && reached[onFoot ? 1 : 0][cell.row - 1][cell.column - 1] != 0;
 }
 
 float costOfMoveOnto(Cell cell, bool onFoot)
