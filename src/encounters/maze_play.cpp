@@ -16,12 +16,21 @@ constexpr float boyStepSeconds = 0.21f;
 
 /// At sixty frames a second eighteen frames take just as long as a step, so a frame that comes a fraction of a
 /// millisecond late or early would decide whether a step takes eighteen frames or nineteen. Such a frame counts as
-/// exactly one frame; only one that is clearly longer or shorter counts as what it took.
+/// exactly one frame of the rate at which frames come, whatever the screen's; only one that is clearly longer or
+/// shorter counts as what it took.
 float steadied(float seconds)
 {
     constexpr float tolerance = 0.1f; // of a frame
-    const auto frame = static_cast<float>(director().frameInterval());
+    const auto frame = static_cast<float>(director().steadyFrameInterval());
     return std::abs(seconds - frame) < frame * tolerance ? frame : seconds;
+}
+
+/// A step comes with the frame in which its interval has passed. Where whole frames make up the interval exactly, the
+/// rounding of their sum must not decide whether that is this frame or the next.
+bool hasPassed(float seconds, float interval)
+{
+    constexpr float rounding = 1e-4f;
+    return seconds > interval - rounding;
 }
 
 } // namespace
@@ -78,7 +87,7 @@ void MazeScene::moveOpponents(float seconds)
 {
     const float interval = mazeType == MAZE_FANGEN ? boyStepSeconds : opponentStepSeconds;
     stepClock += steadied(seconds);
-    if (stepClock <= interval)
+    if (!hasPassed(stepClock, interval))
         return;
     stepClock = 0;
 

@@ -68,6 +68,12 @@ void Director::stopAnimation()
     touchCancelled();
 }
 
+void Director::setFrameInterval(double seconds)
+{
+    interval = seconds;
+    pace = FramePace(seconds);
+}
+
 void Director::startAnimation()
 {
     stopped = false;
@@ -83,6 +89,8 @@ void Director::advance()
 
     const double now = machine.steadySeconds();
     const double seconds = std::min(now - lastFrameTime.value_or(now), longestStep);
+    if (lastFrameTime)
+        pace.add(now - *lastFrameTime);
     lastFrameTime = now;
 
     const bool moved = animate(static_cast<float>(seconds));

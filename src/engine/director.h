@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/atlas.h"
+#include "engine/frame_pace.h"
 #include "engine/node.h"
 
 #include <functional>
@@ -35,8 +36,11 @@ public:
     std::size_t sceneCount() const { return stack.size(); }
 
     // The frame loop.
-    void setFrameInterval(double seconds) { interval = seconds; }
+    void setFrameInterval(double seconds);
+    /// The one asked for.
     double frameInterval() const { return interval; }
+    /// The one at which frames have lately come: longer on a slower screen, and each frame a little early or late.
+    double steadyFrameInterval() const { return pace.interval(); }
     void stopAnimation();
     void startAnimation();
     /// Nothing will change on the screen until there is input, so the loop may sleep.
@@ -93,6 +97,7 @@ private:
     std::vector<Capture> captures;
 
     double interval = 1.0 / 60;
+    FramePace pace{interval};
     std::optional<double> lastFrameTime;
     std::uint64_t frame = 0;
     bool stopped = false;

@@ -104,39 +104,59 @@ TEST_F(Maze, TheSneakIsOverAtTheExitOrInAGuardsSight)
     EXPECT_FALSE(outcome());
 }
 
-TEST_F(Maze, AtSixtyFramesASecondPursuersAndGuardsStepEveryEighteenthFrameAndTheBoyEveryThirteenth)
+TEST_F(Maze, PursuersGuardsAndTheBoyStepAsTimePassesAtTheScreensRateAndSteadilyThoughEachFrameIsEarlyOrLate)
 {
-    // Each frame a fraction of a millisecond early or late, as a real screen brings them.
-    constexpr std::array<double, 7> jitter{0.6, -0.9, 0.3, -0.4, 0.8, -0.7, -0.5};
+    // A step comes with the first frame by which 0.3 s have passed, for the boy 0.21 s.
     const struct {
-        MazeType type;
-        MazeLevel level;
-        int frames;
-    } runs[] = {{MAZE_FLUCHT, sketch({"P#", "##", "a       "}), 18},
-                {MAZE_SCHLEICHEN, sketch({"P#", "##", "g1111111"}), 18},
-                {MAZE_FANGEN, sketch({"P#", "##", "b       "}), 13}};
+        int rate;
+        int pursuerFrames;
+        int boyFrames;
+    } screens[] = {{50, 15, 11}, {55, 17, 12}, {60, 18, 13}, {75, 23, 16}, {120, 36, 26}, {144, 44, 31}};
+    // Frames on time, or each a little early or late as a real screen brings them: at sixty a second, by a fraction
+    // of a millisecond, and by as large a part of a frame at the other rates.
+    constexpr std::array<double, 7> jitter{0.6, -0.9, 0.3, -0.4, 0.8, -0.7, -0.5};
+    const MazeLevel chase = sketch({"P#", "##", "a       "});
+    const MazeLevel sneak = sketch({"P#", "##", "g1111111"});
+    const MazeLevel catchBoy = sketch({"P#", "##", "b       "});
 
-    for (const auto& [type, level, frames] : runs) {
-        SCOPED_TRACE(fmt::format("maze kind {}", static_cast<int>(type)));
-        start(type, level);
-        const MazeScene& maze = *find<MazeScene>();
-        const auto runner = [&] {
-            return type == MAZE_FANGEN ? maze.level().boy.place : maze.level().opponents[0].place;
-        };
+    for (const auto& [rate, pursuerFrames, boyFrames] : screens) {
+        for (const bool onTime : {true, false}) {
+            int n = 0;
+            double due = 0;
+            const auto nextFrame = [&, rate, onTime] {
+                due += 1.0 / rate;
+                machine.clock = due + (onTime ? 0 : jitter.at(++n % jitter.size()) / 1000 * 60 / rate);
+                director().advance();
+            };
+            for (const auto& [type, level, frames] : {std::tuple{MAZE_FLUCHT, chase, pursuerFrames},
+                                                      {MAZE_SCHLEICHEN, sneak, pursuerFrames},
+                                                      {MAZE_FANGEN, catchBoy, boyFrames}}) {
+                SCOPED_TRACE(fmt::format("maze kind {} at {} frames a second, {}", static_cast<int>(type), rate,
+                                         onTime ? "on time" : "each early or late"));
+                start(type, level);
+                due = machine.clock;
+                for (int frame = 0; frame < 2 * rate; ++frame) // long enough to tell the screen's rate
+                    nextFrame();
+                const MazeScene& maze = *find<MazeScene>();
+                const auto runner = [&] {
+                    return type == MAZE_FANGEN ? maze.level().boy.place : maze.level().opponents[0].place;
+                };
 
-        tapTag(Up); // into the wall: the player stays, the others set off
-        std::vector<int> stepFrames;
-        for (int n = 1; n <= 12 * frames; ++n) {
-            const Cell before = runner();
-            machine.clock += 1.0 / 60 + jitter.at(n % jitter.size()) / 1000;
-            director().advance();
-            if (runner() != before)
-                stepFrames.push_back(n);
+                tapTag(Up); // into the wall: the player stays, the others set off
+                due = machine.clock;
+                std::vector<int> stepFrames;
+                for (int frame = 1; stepFrames.size() < 12 && frame <= 13 * frames; ++frame) {
+                    const Cell before = runner();
+                    nextFrame();
+                    if (runner() != before)
+                        stepFrames.push_back(frame);
+                }
+                ASSERT_THAT(stepFrames, SizeIs(12));
+                for (std::size_t step = 1; step < stepFrames.size(); ++step)
+                    EXPECT_EQ(stepFrames[step] - stepFrames[step - 1], frames) << "step " << step;
+                loseMaze(*this);
+            }
         }
-        ASSERT_THAT(stepFrames, SizeIs(12));
-        for (std::size_t step = 1; step < stepFrames.size(); ++step)
-            EXPECT_EQ(stepFrames[step] - stepFrames[step - 1], frames) << "step " << step;
-        loseMaze(*this);
     }
 }
 

@@ -1,0 +1,27 @@
+#include "engine/frame_pace.h"
+
+#include <gtest/gtest.h>
+
+namespace korvash {
+namespace {
+
+TEST(FramePace, FollowsTheScreensRateButNotItsHitchesAndPauses)
+{
+    FramePace pace(1.0 / 60);
+    const auto play = [&](int frames, double seconds, int everyHowManyAHitch = 0) {
+        for (int frame = 1; frame <= frames; ++frame)
+            pace.add(everyHowManyAHitch && frame % everyHowManyAHitch == 0 ? 2 * seconds : seconds);
+    };
+
+    play(200, 1.0 / 60, 5); // a frame in five missed
+    EXPECT_DOUBLE_EQ(pace.interval(), 1.0 / 60);
+    play(4, 0.25); // waiting for a tap
+    EXPECT_DOUBLE_EQ(pace.interval(), 1.0 / 60);
+    play(100, 1.0 / 55);
+    EXPECT_DOUBLE_EQ(pace.interval(), 1.0 / 55);
+    play(100, 1 / 143.86); // as a screen of 144 a second may be
+    EXPECT_DOUBLE_EQ(pace.interval(), 1.0 / 144);
+}
+
+} // namespace
+} // namespace korvash
