@@ -266,7 +266,9 @@ TEST_F(Maze, AMissingLevelOrAStartOutsideTheGridEndsByItself)
 /// A siding with this many boxes on it, and one more that the player can push there.
 MazeLevel siding(int boxes)
 {
-    return sketch({"P", "$", "." + std::string(boxes, '*') + std::string(14 - boxes, '.'), "==============="});
+    std::string spots(15, '.');
+    spots.replace(1, boxes, boxes, '*');
+    return sketch({"P", "$", spots, "==============="});
 }
 
 TEST_F(Maze, TheTrainStopsOnlyWhenTheBoxesBrakeItByMoreThanAHundred)
