@@ -2,6 +2,7 @@
 #include "engine/picture_scales.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
+#include "platform/png_files.h"
 #include "support/game_test.h"
 #include "ui/graph.h"
 #include "ui/panel.h"
@@ -162,30 +163,15 @@ protected:
     static void writePicture(float scale)
     {
         const int pixels = static_cast<int>(side * scale);
-        const std::string path = writablePath(scaledPictureFile("badge.png", scale));
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        if (setjmp(png_jmpbuf(png)) == 0) {
-            png_init_io(png, file);
-            png_set_IHDR(png, info, pixels, pixels, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-            const auto perMetre = static_cast<png_uint_32>(std::lround(scale * 2835));
-            png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
-            png_write_info(png, info);
-            for (int y = 0; y < pixels; ++y) {
-                std::vector<png_byte> row;
-                for (int x = 0; x < pixels; ++x) {
-                    const Color colour = texel(scale, x, y);
-                    row.insert(row.end(), {colour.r, colour.g, colour.b});
-                }
-                png_write_row(png, row.data());
+        std::vector<png_byte> bytes;
+        for (int y = 0; y < pixels; ++y) {
+            for (int x = 0; x < pixels; ++x) {
+                const Color colour = texel(scale, x, y);
+                bytes.insert(bytes.end(), {colour.r, colour.g, colour.b});
             }
-            png_write_end(png, info);
         }
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
+        ASSERT_TRUE(writePng(writablePath(scaledPictureFile("badge.png", scale)),
+                             {.width = pixels, .height = pixels, .density = scale}, bytes));
     }
 
     /// The picture over the whole of a view of its size, shown `zoom` times as large.

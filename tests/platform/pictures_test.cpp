@@ -1,10 +1,10 @@
 #include "engine/picture_scales.h"
 #include "engine/platform.h"
 #include "platform/pictures.h"
+#include "platform/png_files.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -44,22 +44,8 @@ protected:
 
     void write(const std::vector<png_byte>& bytes, int channels, int filters) const
     {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        if (setjmp(png_jmpbuf(png)) == 0) {
-            png_init_io(png, file);
-            png_set_filter(png, 0, filters);
-            png_set_IHDR(png, info, width, height, 8, channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-                         PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-            png_write_info(png, info);
-            for (int y = 0; y < height; ++y)
-                png_write_row(png, bytes.data() + std::ptrdiff_t{y} * width * channels);
-            png_write_end(png, info);
-        }
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
+        ASSERT_TRUE(
+            writePng(path, {.width = width, .height = height, .channels = channels, .filters = filters}, bytes));
     }
 
     /// The picture as the software renderer gets it from its texture.
