@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/desktop_host.h"
 #include "platform/fonts.h"
+#include "platform/gone_windows.h"
 #include "platform/speaker.h"
 
 #include <random>
@@ -50,6 +51,8 @@ private:
         Library(const Library&) = delete;
         Library& operator=(const Library&) = delete;
         ~Library() { SDL_Quit(); }
+
+        GoneWindows goneWindows; ///< before SDL opens the display and after it has closed it
     };
 
     std::string assets;

@@ -1,0 +1,38 @@
+#include "platform/gone_windows.h"
+
+#ifdef KORVASH_X11
+#include <X11/Xlib.h>
+#endif
+
+namespace korvash {
+
+#ifdef KORVASH_X11
+namespace {
+
+XErrorHandler before = nullptr;
+
+int passOverGoneWindows(Display* display, XErrorEvent* error)
+{
+    // A window (or drawable) that is named and unknown to the server is one that has gone. No window at all would
+    // be a fault of our own.
+    const bool gone = (error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid != None;
+    return gone ? 0 : before(display, error);
+}
+
+} // namespace
+
+GoneWindows::GoneWindows()
+{
+    before = XSetErrorHandler(passOverGoneWindows);
+}
+
+GoneWindows::~GoneWindows()
+{
+    XSetErrorHandler(before);
+}
+#else
+GoneWindows::GoneWindows() = default;
+GoneWindows::~GoneWindows() = default;
+#endif
+
+} // namespace korvash
