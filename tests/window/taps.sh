@@ -37,14 +37,17 @@ look() { import -window "$window" miff:- | convert - -sample $((100 / shrink))% 
 # A page is told by the colours of a coarse grid over it, so that small things moving on it do not make it new.
 page() { convert look.miff -scale 16x8! -depth 3 rgb:- | md5sum | cut -c1-12; }
 colour_at() { convert look.miff -depth 8 -format "%[hex:p{$1,$2}]" info:; }
-# regions COLOUR: the regions of the look in that colour that fill most of their frame, each as "x y width height".
+# The flat face of a button, in the buttons' colour as their frame shades it.
+face=6B9CEE
+# regions COLOUR: the regions of the look in that colour that fill their frame or a rim of it, as the hub's cards do,
+# each as "x y width height". Scattered specks of it in a picture fill far less.
 regions() {
   convert look.miff -fill black +opaque "$1" -fill white -opaque "$1" \
     -define connected-components:verbose=true -define connected-components:area-threshold=20 \
     -connected-components 8 null: |
     awk '$5 == "srgb(255,255,255)" {
       split($2, box, /[x+]/)
-      if (box[1] >= 6 && box[2] >= 4 && $4 >= box[1] * box[2] / 2) print box[3], box[4], box[1], box[2]
+      if (box[1] >= 6 && box[2] >= 4 && $4 >= box[1] * box[2] / 10) print box[3], box[4], box[1], box[2]
     }'
 }
 tap() { xdotool mousemove --window "$window" $(($1 * shrink + shrink / 2)) $(($2 * shrink + shrink / 2)) click 1; }
@@ -59,8 +62,8 @@ find_keypad() {
   while read -r x y w h; do
     ((w >= 4 * h && w <= 6 * h)) || continue
     # Left of the captions of the first key and of the last, the keys' blue.
-    [[ $(colour_at $((x + w * 10 / 200)) $((y + w * 70 / 200))) == 6B9CEE* &&
-      $(colour_at $((x + w * 150 / 200)) $((y + w * 220 / 200))) == 6B9CEE* ]] || continue
+    [[ $(colour_at $((x + w * 10 / 200)) $((y + w * 70 / 200))) == "$face" &&
+      $(colour_at $((x + w * 150 / 200)) $((y + w * 220 / 200))) == "$face" ]] || continue
     keypad="$x $y $w"
     return
   done < <(regions white)
@@ -75,7 +78,8 @@ press() {
   done
 }
 # Each keypad takes any number from its least to its most, and the least is 0 or 1: a digit at random, or else 1,
-# or else 0, is taken.
+# or else 0, is taken. A keypad that is still open after them is met again at the next step, and one that never
+# closes leaves a minute of a single page.
 answer_the_keypad() {
   local number
   for number in $((RANDOM % 9 + 1)) 1 0; do
@@ -85,7 +89,6 @@ answer_the_keypad() {
     find_keypad
     [ -n "$keypad" ] || return 0
   done
-  fail "a keypad took none of $number, 1 and 0"
 }
 
 # play_a_step: looks at the page and does what a player might there.
@@ -98,7 +101,7 @@ play_a_step() {
     return
   fi
   local buttons
-  mapfile -t buttons < <(regions '#6B9CEE')
+  mapfile -t buttons < <(regions "#$face")
   if ((${#buttons[@]} > 0 && RANDOM % 4)); then
     local x y w h
     read -r x y w h <<<"${buttons[RANDOM % ${#buttons[@]}]}"
