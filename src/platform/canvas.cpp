@@ -3,10 +3,7 @@
 #include "platform/pictures.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <numeric>
 
 namespace korvash {
 namespace {
@@ -15,64 +12,6 @@ int nearest(float value)
 {
     // The small bias decides edges that lie on half a pixel the same way for both neighbours, whatever their rounding.
     return static_cast<int>(std::floor(value + 0.503f));
-}
-
-/// Where the strips around a clear window begin and end along one axis: the edges of the whole, and those of the
-/// window that is left out, in the source's texels and in the target's pixels.
-struct Cut {
-    std::array<int, 4> source{};
-    std::array<int, 4> target{};
-
-    int skipped() const { return source[2] - source[1]; }
-};
-
-/// Cuts a source of `length` texels from `start`, which fills the target's `targetLength` pixels from `targetStart`,
-/// around the clear texels [clearFrom, clearTo). Leaves nothing out where they are too few.
-Cut cutAround(int start, int length, int targetStart, int targetLength, int clearFrom, int clearTo)
-{
-    Cut cut{{start, start, start, start + length}, {targetStart, targetStart, targetStart, targetStart + targetLength}};
-    if (length <= 0 || targetLength <= 0)
-        return cut;
-    // Only every `step`th texel begins on a whole pixel. Cut there, each strip picks just the texels that the whole
-    // picture would, and the lines of a frame run on across the seams.
-    const int step = length / std::gcd(length, targetLength);
-    const int pixelsPerStep = targetLength / std::gcd(length, targetLength);
-    const int from = (std::max(clearFrom - start, 0) + step - 1) / step;
-    const int to = std::max(std::min(clearTo - start, length), 0) / step;
-    if (from < to) {
-        cut.source[1] = start + from * step;
-        cut.source[2] = start + to * step;
-        cut.target[1] = targetStart + from * pixelsPerStep;
-        cut.target[2] = targetStart + to * pixelsPerStep;
-    }
-    return cut;
-}
-
-/// Draws a picture as up to four strips around its clear window, as the software renderer would otherwise blend every
-/// clear pixel of a frame over the city. Neighbouring strips share their edges, so that no half-clear pixel is blended
-/// twice and none is left out. Does nothing and says so where the window is not worth the extra copies.
-bool drawAround(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& window, const SDL_Rect& source,
-                const SDL_Rect& target)
-{
-    const Cut across = cutAround(source.x, source.w, target.x, target.w, window.x, window.x + window.w);
-    const Cut down = cutAround(source.y, source.h, target.y, target.h, window.y, window.y + window.h);
-    if (std::int64_t{across.skipped()} * down.skipped() * 4 < std::int64_t{source.w} * source.h)
-        return false;
-
-    // From the column `left` up to `right`, and from the row `top` down to `bottom`, of the cuts' edges.
-    const auto copy = [&](int left, int right, int top, int bottom) {
-        const SDL_Rect to{across.target[left], down.target[top], across.target[right] - across.target[left],
-                          down.target[bottom] - down.target[top]};
-        const SDL_Rect from{across.source[left], down.source[top], across.source[right] - across.source[left],
-                            down.source[bottom] - down.source[top]};
-        if (!SDL_RectEmpty(&to))
-            SDL_RenderCopy(renderer, pixels, &from, &to);
-    };
-    copy(0, 3, 0, 1); // above the window
-    copy(0, 1, 1, 2); // to its left
-    copy(2, 3, 1, 2); // to its right
-    copy(0, 3, 2, 3); // below it
-    return true;
 }
 
 } // namespace
@@ -207,10 +146,9 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
     // Blending a full-screen picture over what it hides would take the software renderer a few milliseconds.
     const bool covers = texture.opaque && paint.opacity == 255 && quad.angle == 0;
     SDL_SetTextureBlendMode(pixels, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // Smooth strips would show their seams on the software renderer, which blends the texels at a strip's edge only
-    // with the strip's own.
+    // The software renderer would blend every clear pixel of a frame over the city.
     if (quad.angle == 0 && !paint.flipped && !texture.smooth && !SDL_RectEmpty(&texture.clearWindow) &&
-        drawAround(renderer.get(), pixels, texture.clearWindow, source, target))
+        texture.strips.draw(renderer.get(), pixels, texture.clearWindow, source, target))
         return;
     SDL_RenderCopyEx(renderer.get(), pixels, &source, &target, quad.angle, nullptr,
                      paint.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

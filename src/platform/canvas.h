@@ -4,6 +4,7 @@
 #include "engine/draw_list.h"
 #include "platform/fonts.h"
 #include "platform/sdl.h"
+#include "platform/software_shortcuts.h"
 
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,7 @@ private:
         bool opaque = false; ///< a picture without alpha, which covers what lies under it
         bool smooth = false;
         SDL_Rect clearWindow{}; ///< of a picture, in its pixels: see PictureTexture
+        FrameStrips strips;     ///< of a picture with a large clear window
     };
 
     /// `zoom` is that of the window for a picture, which `pixelsPerUnit` are drawn of, and that of the text for a text.

@@ -13,6 +13,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <numeric>
 #include <vector>
 
 namespace korvash {
@@ -138,6 +141,191 @@ TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
             EXPECT_FALSE(colourAt(framed, Vec2{box.x + 1, box.top() - 1} * zoom) == fill);
         }
     }
+}
+
+/// The city's frame over a backdrop, drawn as the city draws it at many window sizes, against the same frame with a
+/// dot in the middle of its window, barely there and as black as what lies under it, which the canvas draws whole.
+class CityFrame : public Drawing {
+protected:
+    static constexpr Size view{1136, 640};
+
+    void SetUp() override
+    {
+        constexpr const char* file = "sprites-city-frame.png";
+        frame = Image::ofPicture(file);
+        auto dotted = std::make_shared<Image>(*Image::ofPicture(file));
+        dotted->file = "whole.png";
+        whole = dotted;
+        for (const float scale : pictureScales) {
+            const std::string baked = assetPath(scaledPictureFile(file, scale));
+            if (!fileExists(baked))
+                continue;
+            std::filesystem::copy_file(baked, writablePath(scaledPictureFile(file, scale)));
+            writeDotted(baked, writablePath(scaledPictureFile(dotted->file, scale)));
+        }
+    }
+
+    /// With the density of the original, so that the canvas picks the same of the files baked for each scale.
+    static void writeDotted(const std::string& original, const std::string& path)
+    {
+        sdl::Surface picture = loadPicture(original);
+        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+        auto* middle = static_cast<Uint8*>(picture->pixels) + std::ptrdiff_t{picture->h / 2} * picture->pitch +
+                       std::ptrdiff_t{picture->w / 2} * 4;
+        ASSERT_EQ(middle[3], 0) << "the frame has no clear window";
+        middle[3] = 1;
+
+        png_image image{.version = PNG_IMAGE_VERSION,
+                        .width = static_cast<png_uint_32>(picture->w),
+                        .height = static_cast<png_uint_32>(picture->h),
+                        .format = PNG_FORMAT_RGBA};
+        png_alloc_size_t size = 0;
+        png_image_write_get_memory_size(image, size, 0, picture->pixels, picture->pitch, nullptr);
+        std::string file(size, '\0');
+        ASSERT_NE(png_image_write_to_memory(&image, file.data(), &size, 0, picture->pixels, picture->pitch, nullptr),
+                  0);
+        file.resize(size);
+        const std::string originalFile = readFile(original, std::size_t{64} << 20).value();
+        const std::size_t density = originalFile.find("pHYs");
+        ASSERT_NE(density, std::string::npos);
+        constexpr std::size_t afterHeader = 8 + 25;
+        file.insert(afterHeader, originalFile, density - 4, 4 + 4 + 9 + 4);
+        ASSERT_TRUE(replaceFile(path, file));
+    }
+
+    void TearDown() override
+    {
+        target.reset();
+        canvas.reset();
+        window.reset();
+        if (video)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Drawing::TearDown();
+    }
+
+    void openSoftware()
+    {
+        memory.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888));
+        open(sdl::Renderer(SDL_CreateSoftwareRenderer(memory.get())));
+    }
+
+    /// Says false where there is no display.
+    bool openOpenGl()
+    {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!video)
+            return false;
+        window.reset(SDL_CreateWindow("frame", 0, 0, 568, 320, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        open(sdl::Renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr));
+        return true;
+    }
+
+    void open(sdl::Renderer drawer)
+    {
+        ASSERT_TRUE(drawer) << SDL_GetError();
+        renderer = drawer.get();
+        canvas = std::make_unique<Canvas>(std::move(drawer), fonts, writablePath(""), view);
+    }
+
+    /// The software renderer draws into a texture of each size in turn; the window is resized.
+    void resize(Size size)
+    {
+        const int width = static_cast<int>(size.width);
+        const int height = static_cast<int>(size.height);
+        if (window) {
+            SDL_SetWindowSize(window.get(), width, height);
+            SDL_RenderPresent(renderer); // The graphics driver takes the window's new size when a frame is shown.
+        } else {
+            target.reset();
+            target.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
+            SDL_SetRenderTarget(renderer, target.get());
+        }
+    }
+
+    /// The picture over the whole view, as the city stretches its frame over the page, above a map of tiles, some
+    /// of them wholly under the frame's border, but for the middle of the window, which shows black.
+    std::vector<Uint32> draw(const Image& picture, const Paint& paint, Size output)
+    {
+        DrawList list;
+        list.reset(view);
+        const Rect clearMiddle{{500, 260}, {136, 120}};
+        const Size tile{17.75f, 20};
+        for (int row = 0; row < 32; ++row) {
+            for (int column = 0; column < 64; ++column) {
+                const Rect box{{column * tile.width, row * tile.height}, tile};
+                const auto shade = [&](int step) { return static_cast<std::uint8_t>((row * 16 + column) * step); };
+                if (!box.intersects(clearMiddle))
+                    list.add(picture, box, box, {},
+                             {.color = {shade(37), shade(53), shade(11)}, .opacity = 200, .plain = true});
+            }
+        }
+        list.add(picture, {{}, picture.size}, {{}, view}, {}, paint);
+        canvas->draw(list);
+
+        const int width = static_cast<int>(output.width);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(width * output.height));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4), 0);
+        return pixels;
+    }
+
+    /// Each window size at which the frame differs from the frame drawn whole, with the number of pixels that do.
+    std::string unlikeSizes()
+    {
+        std::vector<std::pair<Size, Paint>> cases;
+        for (const Size size : {Size{1366, 768}, Size{1136, 640}, Size{1704, 960}}) {
+            cases.push_back({size, {.color = {255, 200, 100}, .opacity = 140}});
+        }
+        // The page at the same zoom, first with bars above and below it.
+        for (const Size size :
+             {Size{1366, 768}, Size{1136, 840}, Size{1136, 640}, Size{1704, 960}, Size{2400, 1080}, Size{1000, 1000},
+              Size{800, 600}, Size{1023, 767}, Size{641, 479}, Size{1281, 721}, Size{2000, 1100}})
+            cases.push_back({size, {}});
+        for (int sixteenth = 36; sixteenth <= 160; ++sixteenth)
+            cases.push_back({{sixteenth * 16.0f, sixteenth * 9.0f}, {}});
+
+        std::string unlike;
+        for (const auto& [size, paint] : cases) {
+            resize(size);
+            const std::vector<Uint32> framed = draw(*frame, paint, size);
+            const std::vector<Uint32> drawnWhole = draw(*whole, paint, size);
+            const int differing = std::inner_product(framed.begin(), framed.end(), drawnWhole.begin(), 0, std::plus<>(),
+                                                     std::not_equal_to<>());
+            if (differing > 0)
+                unlike += fmt::format("{}x{}{}: {}; ", size.width, size.height, paint.opacity < 255 ? " faded" : "",
+                                      differing);
+            // Over the map, the lower right corner of the page shows something, so the window has taken its size.
+            const SDL_Rect page = Viewport(view, size).toOutput({{}, view});
+            EXPECT_NE(framed[std::size_t(page.y + page.h - 3) * std::size_t(size.width) + page.x + page.w - 3],
+                      0xff000000)
+                << size.width << "x" << size.height;
+        }
+        return unlike;
+    }
+
+    std::shared_ptr<const Image> frame;
+    std::shared_ptr<const Image> whole;
+    Fonts fonts{platform().assetDirectory()};
+    bool video = false;
+    sdl::Surface memory;
+    sdl::Window window;
+    SDL_Renderer* renderer = nullptr; ///< the canvas's
+    std::unique_ptr<Canvas> canvas;
+    sdl::Texture target;
+};
+
+TEST_F(CityFrame, LooksAsDrawnWholeAtEveryWindowSizeOnTheSoftwareRenderer)
+{
+    openSoftware();
+    EXPECT_EQ(unlikeSizes(), "");
+}
+
+TEST_F(CityFrame, LooksAsDrawnWholeAtEveryWindowSizeOnOpenGl)
+{
+    if (!openOpenGl())
+        GTEST_SKIP() << "no display";
+    EXPECT_EQ(unlikeSizes(), "");
 }
 
 TEST_F(Drawing, ADamagedPictureIsReportedWhereverItBreaksOff)

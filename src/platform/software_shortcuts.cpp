@@ -1,0 +1,201 @@
+#include "platform/software_shortcuts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace korvash {
+namespace {
+
+bool isSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// While it lives, the renderer may draw into textures of its own; then it draws where it did before, clipped alike.
+class DrawingAside {
+public:
+    explicit DrawingAside(SDL_Renderer* renderer)
+        : renderer(renderer), screen(SDL_GetRenderTarget(renderer)),
+          clipped(SDL_RenderIsClipEnabled(renderer) == SDL_TRUE)
+    {
+        SDL_RenderGetClipRect(renderer, &clip);
+    }
+    DrawingAside(const DrawingAside&) = delete;
+    DrawingAside& operator=(const DrawingAside&) = delete;
+    ~DrawingAside()
+    {
+        SDL_SetRenderTarget(renderer, screen);
+        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    }
+
+private:
+    SDL_Renderer* renderer;
+    SDL_Texture* screen;
+    bool clipped;
+    SDL_Rect clip{};
+};
+
+/// Copies the texels of `part`, clear ones too, as they are into `to`, over `place` or all of it, and draws there from
+/// now on.
+void copyInto(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect& part, SDL_Texture* to,
+              const SDL_Rect* place = nullptr)
+{
+    SDL_BlendMode blending{};
+    SDL_GetTextureBlendMode(from, &blending);
+    SDL_SetRenderTarget(renderer, to);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, from, &part, place);
+    SDL_SetTextureBlendMode(from, blending);
+}
+
+/// The bounds of the texels of `part` that are not opaque, counted from its top left corner, read band by band.
+SDL_Rect notOpaque(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect& part)
+{
+    constexpr int bandHeight = 32;
+    const sdl::Texture band(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, part.w, bandHeight));
+    const SDL_Rect all{0, 0, part.w, part.h};
+    if (!band)
+        return all;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(part.w) * bandHeight);
+    const auto seeThrough = [](Uint32 pixel) { return pixel >> 24 != SDL_ALPHA_OPAQUE; };
+    SDL_Rect bounds{};
+    for (int y = 0; y < part.h; y += bandHeight) {
+        const SDL_Rect rows{0, 0, part.w, std::min(bandHeight, part.h - y)};
+        const SDL_Rect texels{part.x, part.y + y, rows.w, rows.h};
+        copyInto(renderer, from, texels, band.get(), &rows);
+        if (SDL_RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_ARGB8888, pixels.data(), part.w * 4) != 0)
+            return all;
+        for (int row = 0; row < rows.h; ++row) {
+            const auto begin = pixels.begin() + std::ptrdiff_t{row} * part.w;
+            const auto end = begin + part.w;
+            const auto first = std::find_if(begin, end, seeThrough);
+            if (first == end)
+                continue;
+            const auto last =
+                std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), seeThrough).base();
+            const SDL_Rect run{static_cast<int>(first - begin), y + row, static_cast<int>(last - first), 1};
+            SDL_UnionRect(&bounds, &run, &bounds);
+        }
+    }
+    return bounds;
+}
+
+/// Of the `targetLength` pixels that a source of `length` texels from `start` fills, those that show only the texels
+/// [from, to): all whose whole width these cover, less one on each side for the rounding of the renderer's sampling.
+std::array<int, 2> pixelsInside(int start, int length, int targetLength, int from, int to)
+{
+    const auto pixelAt = [&](int texel) { return std::int64_t{texel - start} * targetLength / std::max(length, 1); };
+    const std::int64_t first = pixelAt(from) + 2;
+    const std::int64_t end = pixelAt(to) - 1;
+    return {static_cast<int>(std::clamp<std::int64_t>(first, 0, targetLength)),
+            static_cast<int>(std::clamp<std::int64_t>(end, first, targetLength))};
+}
+
+/// Whether the renderer draws all of `box`: the software renderer samples a picture that it clips in other places.
+bool unclipped(SDL_Renderer* renderer, const SDL_Rect& box)
+{
+    SDL_Rect bounds{};
+    if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
+        SDL_RenderGetClipRect(renderer, &bounds);
+    } else {
+        SDL_RenderGetViewport(renderer, &bounds);
+        bounds.x = bounds.y = 0;
+    }
+    SDL_Rect common{};
+    return SDL_IntersectRect(&bounds, &box, &common) == SDL_TRUE && SDL_RectEquals(&common, &box) == SDL_TRUE;
+}
+
+/// The parts of `outer` above `inner`, which lies in it, to its left, to its right and below it.
+std::array<SDL_Rect, 4> around(const SDL_Rect& outer, const SDL_Rect& inner)
+{
+    const int right = inner.x + inner.w;
+    const int below = inner.y + inner.h;
+    return {SDL_Rect{outer.x, outer.y, outer.w, inner.y - outer.y},
+            SDL_Rect{outer.x, inner.y, inner.x - outer.x, inner.h},
+            SDL_Rect{right, inner.y, outer.x + outer.w - right, inner.h},
+            SDL_Rect{outer.x, below, outer.w, outer.y + outer.h - below}};
+}
+
+} // namespace
+
+bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& window, const SDL_Rect& from,
+                       const SDL_Rect& to)
+{
+    // The opaque border is copied as it is, which only a picture drawn as it is may be.
+    Uint8 red = 0;
+    Uint8 green = 0;
+    Uint8 blue = 0;
+    Uint8 opacity = 0;
+    SDL_BlendMode blending{};
+    SDL_GetTextureColorMod(pixels, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(pixels, &opacity);
+    SDL_GetTextureBlendMode(pixels, &blending);
+    if ((red & green & blue & opacity) != 255 || blending != SDL_BLENDMODE_BLEND || !unclipped(renderer, to))
+        return false;
+
+    if (!SDL_RectEquals(&from, &source) || !SDL_RectEquals(&to, &target)) {
+        const auto [left, right] = pixelsInside(from.x, from.w, to.w, window.x, window.x + window.w);
+        const auto [top, bottom] = pixelsInside(from.y, from.h, to.h, window.y, window.y + window.h);
+        const SDL_Rect clear{left, top, right - left, bottom - top};
+        // A graphics card blends the whole picture as fast, and rounds where it samples in ways that strips cannot
+        // follow. Other parts of the same picture leave the strips alone.
+        if (std::int64_t{clear.w} * clear.h * 4 < std::int64_t{to.w} * to.h || !isSoftware(renderer))
+            return false;
+        source = from;
+        target = to;
+        strips.clear();
+        scale(renderer, pixels, clear);
+    }
+
+    for (const Strip& strip : strips) {
+        const SDL_Rect onScreen{target.x + strip.place.x, target.y + strip.place.y, strip.place.w, strip.place.h};
+        SDL_RenderCopy(renderer, strip.pixels.get(), nullptr, &onScreen);
+    }
+    return !strips.empty();
+}
+
+/// The picture is first scaled whole, by the very copy that would draw it whole, so that each pixel takes the texel
+/// that it would take there. Its opaque pixels are then copied onto the screen as they are. Between them and the
+/// window lie a few that are blended, and the software renderer blends a picture that it scales with other sums than
+/// one that it copies pixel for pixel: so these strips keep each row twice, and halving them again on the screen
+/// blends as drawing the whole picture would, whichever of its two rows each pixel takes.
+void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& clear)
+{
+    const DrawingAside aside(renderer);
+    Uint32 format = 0;
+    SDL_QueryTexture(pixels, &format, nullptr, nullptr, nullptr);
+    const auto texture = [&](int width, int height, SDL_BlendMode blending) {
+        sdl::Texture made(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(made.get(), blending);
+        return made;
+    };
+    const sdl::Texture whole = texture(target.w, target.h, SDL_BLENDMODE_NONE);
+    if (!whole)
+        return;
+    const SDL_Rect all{0, 0, target.w, target.h};
+    copyInto(renderer, pixels, source, whole.get());
+    seeThrough = notOpaque(renderer, whole.get(), all);
+
+    const int rows = source.w == target.w && source.h == target.h ? 1 : 2;
+    const auto add = [&](const SDL_Rect& place, int height, SDL_BlendMode blending) {
+        if (SDL_RectEmpty(&place))
+            return;
+        const Strip& strip = strips.emplace_back(place, texture(place.w, place.h * height, blending));
+        if (strip.pixels)
+            copyInto(renderer, whole.get(), place, strip.pixels.get());
+    };
+    for (const SDL_Rect& place : around(all, seeThrough))
+        add(place, 1, SDL_BLENDMODE_NONE);
+    SDL_Rect window{};
+    SDL_IntersectRect(&clear, &seeThrough, &window);
+    for (const SDL_Rect& place : around(seeThrough, window))
+        add(place, rows, SDL_BLENDMODE_BLEND);
+    if (std::ranges::any_of(strips, [](const Strip& strip) { return !strip.pixels; }))
+        strips.clear();
+}
+
+} // namespace korvash
