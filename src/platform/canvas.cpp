@@ -14,6 +14,13 @@ int nearest(float value)
     return static_cast<int>(std::floor(value + 0.503f));
 }
 
+/// From the units of a picture to its pixels, of which a sharp picture has more.
+SDL_Rect texelsOf(const Rect& part, Vec2 density)
+{
+    return {nearest(part.x * density.x), nearest(part.y * density.y), nearest(part.width * density.x),
+            nearest(part.height * density.y)};
+}
+
 } // namespace
 
 Viewport::Viewport(Size view, Size output)
@@ -61,12 +68,44 @@ void Canvas::draw(const DrawList& list)
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
     SDL_RenderSetClipRect(renderer.get(), &inside);
-    for (const Quad& quad : list.quads()) {
+    const std::vector<Quad>& quads = list.quads();
+    const std::vector<bool> hidden = hiddenUnderFrames(quads, port);
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        const Quad& quad = quads[index];
+        if (hidden[index])
+            continue;
         if (quad.paint.plain && quad.angle == 0)
             fill(port.toOutput(quad.target), quad.paint);
         else
             draw(quad, port);
     }
+}
+
+/// The quads that lie wholly under the opaque border of a frame drawn after them, such as the city's map beside the
+/// frame's window, which would take the software renderer several milliseconds to draw.
+std::vector<bool> Canvas::hiddenUnderFrames(const std::vector<Quad>& quads, const Viewport& port) const
+{
+    struct Frame {
+        const FrameStrips* strips;
+        SDL_Rect source;
+        SDL_Rect target;
+    };
+    std::vector<Frame> frames; // drawn after the quad
+    std::vector<bool> hidden(quads.size());
+    for (std::size_t index = quads.size(); index-- > 0;) {
+        const Quad& quad = quads[index];
+        if (quad.image->isText() || quad.angle != 0)
+            continue;
+        const SDL_Rect box = port.toOutput(quad.target);
+        hidden[index] = std::ranges::any_of(
+            frames, [&](const Frame& frame) { return frame.strips->hides(box, frame.source, frame.target); });
+        // Drawn as it is, from the very file of the last drawing, which was chosen for the same zoom.
+        const auto found = textures.find(quad.imageId);
+        if (found != textures.end() && !SDL_RectEmpty(&found->second.clearWindow) && found->second.zoom == port.zoom &&
+            quad.paint == Paint{})
+            frames.push_back({&found->second.strips, texelsOf(quad.source, found->second.density), box});
+    }
+    return hidden;
 }
 
 void Canvas::present()
@@ -124,10 +163,7 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
     if (!pixels)
         return;
 
-    // From the units of the picture to its pixels, of which a sharp picture has more.
-    const Vec2 density = texture.density;
-    SDL_Rect source{nearest(quad.source.x * density.x), nearest(quad.source.y * density.y),
-                    nearest(quad.source.width * density.x), nearest(quad.source.height * density.y)};
+    SDL_Rect source = texelsOf(quad.source, texture.density);
     SDL_Rect target = port.toOutput(quad.target);
     if (isText) {
         // A text has been rasterised for this very height. Unless it is squeezed, it is copied pixel for pixel.
@@ -144,7 +180,9 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
     SDL_SetTextureColorMod(pixels, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(pixels, paint.opacity);
     // Blending a full-screen picture over what it hides would take the software renderer a few milliseconds.
-    const bool covers = texture.opaque && paint.opacity == 255 && quad.angle == 0;
+    const bool covers = paint.opacity == 255 && quad.angle == 0 &&
+                        (texture.opaque || (!isText && !paint.flipped && !texture.smooth &&
+                                            texture.opaqueParts.contain(renderer.get(), pixels, source)));
     SDL_SetTextureBlendMode(pixels, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer would blend every clear pixel of a frame over the city.
     if (quad.angle == 0 && !paint.flipped && !texture.smooth && !SDL_RectEmpty(&texture.clearWindow) &&

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace korvash {
 
@@ -47,12 +48,14 @@ private:
         Vec2 density{1, 1};  ///< of a picture: its pixels for each unit of its size
         bool opaque = false; ///< a picture without alpha, which covers what lies under it
         bool smooth = false;
-        SDL_Rect clearWindow{}; ///< of a picture, in its pixels: see PictureTexture
-        FrameStrips strips;     ///< of a picture with a large clear window
+        SDL_Rect clearWindow{};  ///< of a picture, in its pixels: see PictureTexture
+        FrameStrips strips;      ///< of a picture with a large clear window
+        OpaqueParts opaqueParts; ///< of a picture with alpha
     };
 
     /// `zoom` is that of the window for a picture, which `pixelsPerUnit` are drawn of, and that of the text for a text.
     Texture& textureOf(const Image& image, float zoom, Vec2 pixelsPerUnit);
+    std::vector<bool> hiddenUnderFrames(const std::vector<Quad>& quads, const Viewport& port) const;
     void fill(const SDL_Rect& box, const Paint& paint);
     void draw(const Quad& quad, const Viewport& port);
 

@@ -157,6 +157,15 @@ bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Re
     return !strips.empty();
 }
 
+bool FrameStrips::hides(const SDL_Rect& box, const SDL_Rect& from, const SDL_Rect& to) const
+{
+    const SDL_Rect window{target.x + seeThrough.x, target.y + seeThrough.y, seeThrough.w, seeThrough.h};
+    SDL_Rect common{};
+    return !strips.empty() && SDL_RectEquals(&from, &source) == SDL_TRUE && SDL_RectEquals(&to, &target) == SDL_TRUE &&
+           SDL_IntersectRect(&target, &box, &common) == SDL_TRUE && SDL_RectEquals(&common, &box) == SDL_TRUE &&
+           SDL_HasIntersection(&window, &box) == SDL_FALSE;
+}
+
 /// The picture is first scaled whole, by the very copy that would draw it whole, so that each pixel takes the texel
 /// that it would take there. Its opaque pixels are then copied onto the screen as they are. Between them and the
 /// window lie a few that are blended, and the software renderer blends a picture that it scales with other sums than
@@ -196,6 +205,17 @@ void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_R
         add(place, rows, SDL_BLENDMODE_BLEND);
     if (std::ranges::any_of(strips, [](const Strip& strip) { return !strip.pixels; }))
         strips.clear();
+}
+
+bool OpaqueParts::contain(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& part)
+{
+    const auto [entry, added] = known.try_emplace({part.x, part.y, part.w, part.h}, false);
+    if (added && isSoftware(renderer) && SDL_RectEmpty(&part) == SDL_FALSE) {
+        const DrawingAside aside(renderer);
+        const SDL_Rect seeThrough = notOpaque(renderer, pixels, part);
+        entry->second = SDL_RectEmpty(&seeThrough) == SDL_TRUE;
+    }
+    return entry->second;
 }
 
 } // namespace korvash

@@ -1,9 +1,11 @@
-// A way for the software renderer, which blends pixel by pixel, to draw a page with less work and without changing any
-// of its pixels: it would take that renderer several milliseconds a frame to draw the city at a window's size.
+// Two ways for the software renderer, which blends pixel by pixel, to draw a page with less work and without changing
+// any of its pixels: it would take that renderer several milliseconds a frame to draw the city at a window's size.
 #pragma once
 
 #include "platform/sdl.h"
 
+#include <array>
+#include <map>
 #include <vector>
 
 namespace korvash {
@@ -17,6 +19,9 @@ public:
     /// card draws, or where the texture has a colour or opacity of its own.
     bool draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& window, const SDL_Rect& source,
               const SDL_Rect& target);
+    /// Whether drawing the picture from `source` over `target` as last time covers all of `box` with its opaque
+    /// border, so that what lies there need not be drawn.
+    bool hides(const SDL_Rect& box, const SDL_Rect& from, const SDL_Rect& to) const;
 
 private:
     void scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& clear);
@@ -30,6 +35,16 @@ private:
     SDL_Rect target{};     ///< on the screen, for which the strips have been scaled
     SDL_Rect seeThrough{}; ///< in the target, the pixels outside it are opaque
     std::vector<Strip> strips;
+};
+
+/// Which parts of a picture have only opaque texels, such as the city's tiles, so that drawing them need not blend.
+class OpaqueParts {
+public:
+    /// Asks the renderer once for each part. Says false where a graphics card draws, which blends as fast.
+    bool contain(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& part);
+
+private:
+    std::map<std::array<int, 4>, bool> known;
 };
 
 } // namespace korvash

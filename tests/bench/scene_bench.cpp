@@ -32,8 +32,9 @@ double millisecondsOf(const std::function<void()>& work)
 /// The biggest game there is: four gangs of ten, with cars.
 class Player : public Driver {
 public:
-    Player()
+    explicit Player(Size screen = screens::page.size)
     {
+        machine.screen = {screen};
         startBare();
         fillGangs();
     }
@@ -88,10 +89,11 @@ int firstBuilding(BuildingKind kind)
     return static_cast<int>(kind) * 10;
 }
 
-void cityFrame(benchmark::State& state, bool painted)
+/// A frame of the city on a screen of the given size, on which the aim, if any, is judged.
+void cityFrame(benchmark::State& state, Size screen, bool painted, double aim)
 {
     constexpr int framesPerMove = 20;
-    Player player;
+    Player player(screen);
     player.push(create<City>());
 
     std::vector<double> samples;
@@ -105,13 +107,36 @@ void cityFrame(benchmark::State& state, bool painted)
         samples.push_back(painted ? millisecondsOf([&] { player.paint(); }) : updating);
         state.SetIterationTime(samples.back() / 1000);
     }
-    judge(state, median(samples), painted ? 8 : 0.3, "ms");
+    if (aim > 0)
+        judge(state, median(samples), aim, "ms");
+    else
+        state.SetLabel(fmt::format("{:.2f} ms", median(samples)));
 }
-BENCHMARK_CAPTURE(cityFrame, updateAndDrawList, false)
+BENCHMARK_CAPTURE(cityFrame, updateAndDrawList, screens::page.size, false, 0.3)
     ->Iterations(5000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(cityFrame, softwareRenderer, true)->Iterations(500)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cityFrame, softwareRenderer, screens::page.size, true, 8)
+    ->Iterations(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// Drawn by the software renderer at the other common window sizes, a frame takes no longer than one of a 60 Hz
+/// screen: twice the aim at the page's own size. Beyond them there is no aim.
+const bool atWindowSizes = [] {
+    const struct {
+        Size screen;
+        double aim;
+    } sizes[] = {{{1280, 720}, 16}, {{1366, 768}, 16}, {{1600, 900}, 16}, {{1920, 1080}, 16}, {{2560, 1440}, 0}};
+    for (const auto& [screen, aim] : sizes) {
+        const std::string name = fmt::format("cityFrame/softwareRenderer/{}x{}", screen.width, screen.height);
+        benchmark::RegisterBenchmark(name.c_str(), cityFrame, screen, true, aim)
+            ->Iterations(300)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 using SceneMaker = std::function<std::shared_ptr<Scene>()>;
 

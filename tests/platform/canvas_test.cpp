@@ -65,6 +65,69 @@ TEST_F(Drawing, AFilledPanelCoversThePixelsThatItsStretchedFrameWould)
     }
 }
 
+TEST_F(Drawing, APartOfAPictureLooksAsBlendedWhereverItIsOpaqueThroughout)
+{
+    // Three parts of 8 x 8 texels side by side: opaque, with a half-clear texel, and with a clear one.
+    constexpr int side = 8;
+    std::vector<png_byte> texels;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < 3 * side; ++x) {
+            const int opacity = x == side + 3 && y == 4 ? 128 : x == 2 * side + 5 && y == 2 ? 0 : 255;
+            texels.insert(texels.end(), {static_cast<png_byte>(x * 10), static_cast<png_byte>(y * 30),
+                                         static_cast<png_byte>((x + y) * 7), static_cast<png_byte>(opacity)});
+        }
+    }
+    ASSERT_TRUE(writePng(writablePath("parts.png"), {.width = 3 * side, .height = side, .channels = 4}, texels));
+    const auto picture = std::make_shared<Image>();
+    picture->size = {3 * side, side};
+    picture->file = "parts.png";
+
+    const Size view{200, 60};
+    const Paint backdrop{.color = {90, 160, 220}, .plain = true};
+    const auto screen = [&] {
+        return sdl::Surface(SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGB888));
+    };
+    for (const float scale : {1.0f, 2.5f, 0.75f, 3.1f, 5.0f / 3}) {
+        SCOPED_TRACE(fmt::format("{} times as large", scale));
+        const auto boxOf = [&](int part) { return Rect{{5 + part * 60.0f, 5}, {side * scale, side * scale}}; };
+        const auto partOf = [&](int part) { return Rect{{part * float{side}, 0}, {side, side}}; };
+
+        const sdl::Surface drawn = screen();
+        Fonts fonts(platform().assetDirectory());
+        Canvas canvas(sdl::Renderer(SDL_CreateSoftwareRenderer(drawn.get())), fonts, writablePath(""), view);
+        DrawList list;
+        list.reset(view);
+        list.add(*picture, {{}, view}, {{}, view}, {}, backdrop);
+        for (int part = 0; part < 3; ++part)
+            list.add(*picture, partOf(part), boxOf(part), {}, {});
+        canvas.draw(list);
+
+        // As the renderer blends the parts itself.
+        const sdl::Surface blended = screen();
+        const sdl::Renderer renderer(SDL_CreateSoftwareRenderer(blended.get()));
+        SDL_SetRenderDrawColor(renderer.get(), backdrop.color.r, backdrop.color.g, backdrop.color.b, 255);
+        SDL_RenderClear(renderer.get());
+        const PictureTexture parts = loadTexture(renderer.get(), writablePath("parts.png"));
+        SDL_SetTextureBlendMode(parts.pixels.get(), SDL_BLENDMODE_BLEND);
+        const Viewport port(view, view);
+        for (int part = 0; part < 3; ++part) {
+            const SDL_Rect from{part * side, 0, side, side};
+            const SDL_Rect to = port.toOutput(boxOf(part));
+            SDL_RenderCopy(renderer.get(), parts.pixels.get(), &from, &to);
+        }
+        SDL_RenderPresent(renderer.get());
+
+        int unlike = 0;
+        for (int y = 0; y < drawn->h; ++y) {
+            for (int x = 0; x < drawn->w; ++x) {
+                const Vec2 pixel{x + 0.5f, y + 0.5f};
+                unlike += !(colourAt(drawn, pixel) == colourAt(blended, pixel));
+            }
+        }
+        EXPECT_EQ(unlike, 0);
+    }
+}
+
 /// A frame of half-clear texels, each unlike its neighbours, around a clear window, drawn over blue as the city's
 /// frame is drawn over the map.
 class FrameOverFill : public Drawing {
