@@ -23,6 +23,19 @@ namespace {
 
 class Drawing : public GameTest {
 protected:
+    /// How many pixels of two pictures of one size have other colours.
+    static int unlikePixels(const sdl::Surface& one, const sdl::Surface& other)
+    {
+        int unlike = 0;
+        for (int y = 0; y < one->h; ++y) {
+            for (int x = 0; x < one->w; ++x) {
+                const Vec2 pixel{x + 0.5f, y + 0.5f};
+                unlike += !(colourAt(one, pixel) == colourAt(other, pixel));
+            }
+        }
+        return unlike;
+    }
+
     /// The size of the box around all pixels that are not black.
     Size inkedSize()
     {
@@ -117,14 +130,7 @@ TEST_F(Drawing, APartOfAPictureLooksAsBlendedWhereverItIsOpaqueThroughout)
         }
         SDL_RenderPresent(renderer.get());
 
-        int unlike = 0;
-        for (int y = 0; y < drawn->h; ++y) {
-            for (int x = 0; x < drawn->w; ++x) {
-                const Vec2 pixel{x + 0.5f, y + 0.5f};
-                unlike += !(colourAt(drawn, pixel) == colourAt(blended, pixel));
-            }
-        }
-        EXPECT_EQ(unlike, 0);
+        EXPECT_EQ(unlikePixels(drawn, blended), 0);
     }
 }
 
@@ -191,14 +197,7 @@ TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
             SCOPED_TRACE(fmt::format("{}, {}", how, smooth ? "smooth" : "sharp"));
             const sdl::Surface framed = draw("frame.png", zoom, box, smooth);
             const sdl::Surface whole = draw("dotted.png", zoom, box, smooth);
-            int unlike = 0;
-            for (int y = 0; y < framed->h; ++y) {
-                for (int x = 0; x < framed->w; ++x) {
-                    const Vec2 pixel{x + 0.5f, y + 0.5f};
-                    unlike += !(colourAt(framed, pixel) == colourAt(whole, pixel));
-                }
-            }
-            EXPECT_EQ(unlike, 0);
+            EXPECT_EQ(unlikePixels(framed, whole), 0);
             constexpr Color fill{0, 0, 255};
             EXPECT_EQ(colourAt(framed, box.centre() * zoom), fill);
             EXPECT_FALSE(colourAt(framed, Vec2{box.x + 1, box.top() - 1} * zoom) == fill);
