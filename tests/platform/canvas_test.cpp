@@ -153,11 +153,11 @@ protected:
                 const std::array<int, 4> pixel =
                     inWindow ? std::array{0, 0, 255, dot ? 1 : 0}
                              : std::array{x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256, 64 + (x * 7 + y * 13) % 128};
-                pixels.insert(pixels.end(), pixel.begin(), pixel.end());
+                for (const int channel : pixel)
+                    pixels.push_back(static_cast<png_byte>(channel));
             }
         }
-        png_image image{.version = PNG_IMAGE_VERSION, .width = width, .height = height, .format = PNG_FORMAT_RGBA};
-        ASSERT_NE(png_image_write_to_file(&image, writablePath(file).c_str(), 0, pixels.data(), 0, nullptr), 0);
+        ASSERT_TRUE(writePng(writablePath(file), {.width = width, .height = height, .channels = 4}, pixels));
     }
 
     /// Over a view of 100 x 80 units, shown `zoom` times as large; the frame is half as large in units as in texels.
@@ -237,22 +237,16 @@ protected:
         ASSERT_EQ(middle[3], 0) << "the frame has no clear window";
         middle[3] = 1;
 
-        png_image image{.version = PNG_IMAGE_VERSION,
-                        .width = static_cast<png_uint_32>(picture->w),
-                        .height = static_cast<png_uint_32>(picture->h),
-                        .format = PNG_FORMAT_RGBA};
-        png_alloc_size_t size = 0;
-        png_image_write_get_memory_size(image, size, 0, picture->pixels, picture->pitch, nullptr);
-        std::string file(size, '\0');
-        ASSERT_NE(png_image_write_to_memory(&image, file.data(), &size, 0, picture->pixels, picture->pitch, nullptr),
-                  0);
-        file.resize(size);
-        const std::string originalFile = readFile(original, std::size_t{64} << 20).value();
-        const std::size_t density = originalFile.find("pHYs");
-        ASSERT_NE(density, std::string::npos);
-        constexpr std::size_t afterHeader = 8 + 25;
-        file.insert(afterHeader, originalFile, density - 4, 4 + 4 + 9 + 4);
-        ASSERT_TRUE(replaceFile(path, file));
+        const Size shown = measurePicture(original);
+        const auto* rows = static_cast<const png_byte*>(picture->pixels);
+        ASSERT_EQ(picture->pitch, picture->w * 4);
+        ASSERT_TRUE(writePng(path,
+                             {.width = picture->w,
+                              .height = picture->h,
+                              .channels = 4,
+                              .across = picture->w / shown.width,
+                              .down = picture->h / shown.height},
+                             {rows, rows + std::ptrdiff_t{picture->pitch} * picture->h}));
     }
 
     void TearDown() override
@@ -421,7 +415,7 @@ protected:
             }
         }
         ASSERT_TRUE(writePng(writablePath(scaledPictureFile("badge.png", scale)),
-                             {.width = pixels, .height = pixels, .density = scale}, bytes));
+                             {.width = pixels, .height = pixels, .across = scale, .down = scale}, bytes));
     }
 
     /// The picture over the whole of a view of its size, shown `zoom` times as large.

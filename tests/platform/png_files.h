@@ -15,7 +15,9 @@ struct PngLayout {
     int height = 0;
     int channels = 3; ///< 4 with alpha
     int filters = PNG_ALL_FILTERS;
-    double density = 1; ///< pixels for each unit at which the game shows it; more than 1 is written down
+    /// Pixels for each unit at which the game shows it, across and down; other than 1, they are written down.
+    double across = 1;
+    double down = 1;
 };
 
 /// `bytes` are the rows from the top, `channels` bytes to a pixel. False if the file could not be written.
@@ -33,9 +35,9 @@ inline bool writePng(const std::string& path, const PngLayout& layout, const std
         png_set_IHDR(png, info, layout.width, layout.height, 8,
                      layout.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        if (layout.density != 1) {
-            const auto perMetre = static_cast<png_uint_32>(std::lround(layout.density * 2835));
-            png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
+        if (layout.across != 1 || layout.down != 1) {
+            const auto perMetre = [](double density) { return static_cast<png_uint_32>(std::lround(density * 2835)); };
+            png_set_pHYs(png, info, perMetre(layout.across), perMetre(layout.down), PNG_RESOLUTION_METER);
         }
         png_write_info(png, info);
         for (int y = 0; y < layout.height; ++y)
