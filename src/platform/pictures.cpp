@@ -33,11 +33,15 @@ public:
         const long fileBytes = std::ftell(file.get());
         std::rewind(file.get());
 
+        // A chunk with a wrong checksum is damage, not a detail to pass over: a picture without its density would
+        // be shown at another size.
+        check(spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR));
         check(spng_set_image_limits(context.get(), largestPicture, largestPicture));
         // The chunks that the game does not read are kept only up to this size.
         constexpr std::size_t chunkLimit = std::size_t{1} << 20;
         check(spng_set_chunk_limits(context.get(), chunkLimit, chunkLimit));
         check(spng_set_png_file(context.get(), file.get()));
+        check(spng_decode_chunks(context.get())); // those before the pixels, so that none of them is damaged
         check(spng_get_ihdr(context.get(), &header));
         // Rows of several passes could not be read band by band. The game's pictures are written in one.
         if (header.interlace_method != SPNG_INTERLACE_NONE)
@@ -63,11 +67,14 @@ public:
     /// A picture without alpha gets a format without it, which is drawn without blending.
     Uint32 format() const { return hasAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888; }
 
-    /// The next rows, into the top of a surface of the picture's width and `format`.
+    /// The next rows, into the top of a surface of the picture's width and `format`. Once the last row is read, the
+    /// rest of the file is checked too: the checksum of the last pixels and the end are only found after them, so a
+    /// caller holds on to no rows until all have been read.
     void readRows(SDL_Surface& surface, int count)
     {
         if (row.empty()) {
-            check(spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_PROGRESSIVE));
+            check(spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8,
+                                    SPNG_DECODE_PROGRESSIVE | SPNG_DECODE_TRNS));
             row.resize(std::size_t{header.width} * 4);
         }
         for (int y = 0; y < count; ++y) {
@@ -77,6 +84,8 @@ public:
             ++rowsRead;
             toPixels(static_cast<unsigned char*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
         }
+        if (rowsRead == height())
+            check(spng_decode_chunks(context.get()));
     }
 
 private:

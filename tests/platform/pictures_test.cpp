@@ -156,18 +156,112 @@ TEST_F(Pictures, TheClearWindowThroughTheMiddleIsFoundAsTheyAreRead)
     }
 }
 
-TEST_F(Pictures, AByteDamagedInTheHeaderOrThePixelsIsReported)
+TEST_F(Pictures, TheColourThatATransparencyChunkNamesIsClear)
 {
-    write(pattern(3), 3, PNG_ALL_FILTERS);
+    const std::vector<png_color> palette{{200, 10, 10}, {10, 200, 10}, {10, 10, 200}, {90, 90, 90}};
+    const std::vector<png_byte> grey = pattern(1);
+    const std::vector<png_byte> colour = pattern(3);
+    std::vector<png_byte> indexes;
+    for (int i = 0; i < width * height; ++i)
+        indexes.push_back(static_cast<png_byte>(i % 5 % 4));
+    const png_byte* clearColour = colour.data() + (std::ptrdiff_t{3} * width + 4) * 3; // that of (4, 3)
+
+    const struct {
+        const char* kind;
+        PngLayout layout;
+        const std::vector<png_byte>& bytes;
+        std::function<std::array<png_byte, 4>(int i)> expected; ///< red, green, blue and alpha of the ith pixel
+    } cases[] = {
+        {"palette, the first two colours clear and half clear",
+         {.channels = 1, .palette = palette, .transparency = {0, 128}},
+         indexes,
+         [&](int i) {
+             const png_color& entry = palette[indexes[i]];
+             return std::array<png_byte, 4>{entry.red, entry.green, entry.blue,
+                                            static_cast<png_byte>(indexes[i] == 0   ? 0
+                                                                  : indexes[i] == 1 ? 128
+                                                                                    : 255)};
+         }},
+        {"grey",
+         {.channels = 1, .transparency = {grey[40]}},
+         grey,
+         [&](int i) {
+             return std::array<png_byte, 4>{grey[i], grey[i], grey[i],
+                                            static_cast<png_byte>(grey[i] == grey[40] ? 0 : 255)};
+         }},
+        {"red, green and blue",
+         {.channels = 3, .transparency = {clearColour, clearColour + 3}},
+         colour,
+         [&](int i) {
+             const png_byte* pixel = colour.data() + std::ptrdiff_t{i} * 3;
+             return std::array<png_byte, 4>{pixel[0], pixel[1], pixel[2],
+                                            static_cast<png_byte>(std::equal(pixel, pixel + 3, clearColour) ? 0 : 255)};
+         }},
+    };
+    for (const auto& [kind, shape, bytes, expected] : cases) {
+        SCOPED_TRACE(kind);
+        PngLayout layout = shape;
+        layout.width = width;
+        layout.height = height;
+        ASSERT_TRUE(writePng(path, layout, bytes));
+        std::vector<png_byte> pixels;
+        int clear = 0;
+        for (int i = 0; i < width * height; ++i) {
+            const std::array<png_byte, 4> pixel = expected(i);
+            pixels.insert(pixels.end(), pixel.begin(), pixel.end());
+            clear += pixel[3] == 0;
+        }
+        ASSERT_GT(clear, 0);
+        expectPixels(loadPicture(path), pixels, 4);
+        expectPixels(drawnTexture(), pixels, 4);
+    }
+}
+
+TEST_F(Pictures, AFileWithADamagedChunkOrWithoutItsEndIsRefused)
+{
+    // Pixels in several IDAT chunks, at a density that is written down.
+    ASSERT_TRUE(writePng(path,
+                         {.width = width, .height = height, .channels = 4, .across = 2, .down = 2, .chunkBytes = 256},
+                         pattern(4)));
     std::ifstream in(path, std::ios::binary);
     const std::string whole{std::istreambuf_iterator<char>(in), {}};
     in.close();
-    for (const char* chunk : {"IHDR", "IDAT"}) {
-        std::string damaged = whole;
-        damaged[damaged.find(chunk) + 9] ^= 0x10;
+    ASSERT_NE(whole.find("IDAT"), whole.rfind("IDAT"));
+    // Where a chunk's checksum begins: after its type and as many bytes as its length says.
+    const auto checksumOf = [&](std::size_t type) {
+        std::size_t length = 0;
+        for (std::size_t i = type - 4; i < type; ++i)
+            length = length << 8 | static_cast<unsigned char>(whole[i]);
+        return type + 4 + length;
+    };
+    const struct {
+        const char* damage;
+        std::size_t at; ///< the byte that is changed, or where the file is cut
+        bool cut = false;
+        bool headerRefused = false; ///< already when it is only measured
+    } cases[] = {
+        {"a byte of the header", whole.find("IHDR") + 9, false, true},
+        {"the density's checksum", checksumOf(whole.find("pHYs")), false, true},
+        {"a byte of the first pixels", whole.find("IDAT") + 9},
+        {"the last pixels' checksum", checksumOf(whole.rfind("IDAT"))},
+        {"no end", whole.rfind("IEND") - 4, true},
+    };
+    for (const auto& [damage, at, cut, headerRefused] : cases) {
+        SCOPED_TRACE(damage);
+        std::string damaged = whole.substr(0, cut ? at : whole.size());
+        if (!cut)
+            damaged[at] ^= 0x10;
         std::ofstream(path, std::ios::binary) << damaged;
-        EXPECT_THROW(loadPicture(path), AssetError) << chunk;
+        if (headerRefused) {
+            EXPECT_THROW(measurePicture(path), AssetError);
+        }
+        EXPECT_THROW(loadPicture(path), AssetError);
+        EXPECT_THROW(clearWindow(), AssetError);
     }
+    // Undamaged, it is read.
+    std::ofstream(path, std::ios::binary) << whole;
+    EXPECT_EQ(measurePicture(path), (Size{19, 35})); // 37 x 70 pixels, two to a unit
+    expectPixels(loadPicture(path), pattern(4), 4);
 }
 
 /// A PNG file of just its chunks, as a damaged or hostile one may be: a header that claims a size, maybe a density,
