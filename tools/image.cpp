@@ -1,8 +1,9 @@
 #include "image.h"
 
+#include "engine/picture_scales.h"
+
 #include <zlib.h>
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -47,10 +48,8 @@ std::string bigEndian(std::initializer_list<std::uint32_t> values)
 // The chunk that gives a PNG's pixels per metre, which the game reads as the picture's density.
 std::string densityChunk(Density density)
 {
-    constexpr double onePerMetre = 2835; // 72 dots an inch
-    return chunk("pHYs", bigEndian({static_cast<std::uint32_t>(std::lround(density.x * onePerMetre)),
-                                    static_cast<std::uint32_t>(std::lround(density.y * onePerMetre))}) +
-                             '\1'); // the unit is the metre
+    return chunk("pHYs",
+                 bigEndian({pixelsPerMetre(density.x), pixelsPerMetre(density.y)}) + '\1'); // the unit is the metre
 }
 
 // Undoes cairo's premultiplied alpha, rounding as cairo does.

@@ -1,9 +1,11 @@
-// The window sizes for which a picture of its own density is baked, and the names of the files that hold them.
-// The desktop opens its window at these multiples of the page, so that each of them has a picture drawn for it
-// pixel for pixel. The build writes the files and the game picks one of them, so both read this header.
+// The window sizes for which a picture of its own density is baked, the names of the files that hold them, and how
+// those files give their density. The desktop opens its window at these multiples of the page, so that each of them
+// has a picture drawn for it pixel for pixel. The build writes the files and the game picks one of them, so both read
+// this header.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,16 @@ inline constexpr std::array<float, 5> pictureScales{1, 1.5f, 2, 2.5f, 3};
 inline constexpr int largestPicture = 4096;
 /// Nor has any more pixels for each unit of the size at which the game shows it.
 inline constexpr double largestDensity = 8;
+
+/// The pixels per metre that a PNG file gives for one pixel to each unit of the size at which the game shows it: 72
+/// dots an inch.
+inline constexpr double pixelsPerMetreAtOne = 2835;
+
+/// The pixels per metre that a PNG file gives for a picture's density, in pixels for each unit.
+constexpr std::uint32_t pixelsPerMetre(double density)
+{
+    return static_cast<std::uint32_t>(density * pixelsPerMetreAtOne + 0.5);
+}
 
 /// The file of a picture at the given scale: "sprites-hub.png" at 1, "sprites-hub@1.5x.png" at 1.5.
 inline std::string scaledPictureFile(std::string_view file, float scale)

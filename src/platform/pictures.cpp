@@ -15,9 +15,6 @@
 namespace korvash {
 namespace {
 
-/// Pixels per metre at 72 dots an inch, where a picture has one pixel for each unit at which the game shows it.
-constexpr double onePerMetre = 2835;
-
 /// Deflate writes at least one bit for every 258 bytes, however alike they are.
 constexpr std::uint64_t mostPackedBytesPerByte = 1032;
 
@@ -102,8 +99,8 @@ private:
         spng_phys physical{};
         if (spng_get_phys(context.get(), &physical) != 0 || physical.unit_specifier != 1)
             return;
-        densityX = physical.ppu_x / onePerMetre;
-        densityY = physical.ppu_y / onePerMetre;
+        densityX = physical.ppu_x / pixelsPerMetreAtOne;
+        densityY = physical.ppu_y / pixelsPerMetreAtOne;
         const auto bounded = [](double value) { return value >= 1 - 1e-3 && value <= largestDensity; };
         if (!bounded(densityX) || !bounded(densityY))
             fail();

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -306,7 +305,7 @@ TEST_F(Pictures, AHeaderThatClaimsMoreThanThePicturesOfTheGameIsRefusedBeforeIts
         int pixelsWide = 0;
     } cases[] = {
         {"the largest picture, at the greatest density",
-         pngFile(4096, 4096, 8 * 2835, blackRows(4096, 4096)),
+         pngFile(4096, 4096, pixelsPerMetre(8), blackRows(4096, 4096)),
          {512, 512},
          4096},
         {"a picture as wide as the game's", pngFile(4096, 1, 0, blackRows(4096, 1)), {4096, 1}, 4096},
@@ -316,7 +315,7 @@ TEST_F(Pictures, AHeaderThatClaimsMoreThanThePicturesOfTheGameIsRefusedBeforeIts
         {"the largest size in fewer bytes than it takes", pngFile(4096, 4096, 0, blackRows(64, 64)), {}},
         {"less dense than one pixel to a unit", pngFile(64, 64, 2000, blackRows(64, 64)), {}},
         {"a pixel per metre", pngFile(64, 64, 1, blackRows(64, 64)), {}},
-        {"denser than any", pngFile(64, 64, 9 * 2835, blackRows(64, 64)), {}},
+        {"denser than any", pngFile(64, 64, pixelsPerMetre(9), blackRows(64, 64)), {}},
     };
     for (const auto& [what, file, shown, pixelsWide] : cases) {
         SCOPED_TRACE(what);
@@ -337,8 +336,8 @@ TEST_F(Pictures, OfThoseBakedForSeveralWindowsTheOneWithAPixelForEachOfTheScreen
     const std::string base = testing::TempDir() + "korvash-chosen.png";
     for (const float scale : {1.0f, 1.5f, 2.0f, 3.0f}) {
         const auto pixels = static_cast<std::uint32_t>(16 * scale);
-        std::ofstream(scaledPictureFile(base, scale), std::ios::binary) << pngFile(
-            pixels, 1, scale == 1 ? 0 : static_cast<std::uint32_t>(std::lround(scale * 2835)), blackRows(pixels, 1));
+        std::ofstream(scaledPictureFile(base, scale), std::ios::binary)
+            << pngFile(pixels, 1, scale == 1 ? 0 : pixelsPerMetre(scale), blackRows(pixels, 1));
     }
     const struct {
         Vec2 pixelsPerUnit;

@@ -1,9 +1,10 @@
 // Writes PNG files as other programs may, with the reference library, for the game to read back.
 #pragma once
 
+#include "engine/picture_scales.h"
+
 #include <png.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -58,8 +59,7 @@ inline bool writePng(const std::string& path, const PngLayout& layout, const std
             png_set_tRNS(png, info, nullptr, 1, &colour);
         }
         if (layout.across != 1 || layout.down != 1) {
-            const auto perMetre = [](double density) { return static_cast<png_uint_32>(std::lround(density * 2835)); };
-            png_set_pHYs(png, info, perMetre(layout.across), perMetre(layout.down), PNG_RESOLUTION_METER);
+            png_set_pHYs(png, info, pixelsPerMetre(layout.across), pixelsPerMetre(layout.down), PNG_RESOLUTION_METER);
         }
         png_write_info(png, info);
         for (int y = 0; y < layout.height; ++y)
