@@ -7,6 +7,9 @@
 #include "engine/platform.h"
 #include "ui/mini_map_layer.h"
 
+#include <algorithm>
+#include <array>
+
 namespace korvash {
 namespace {
 
@@ -14,9 +17,12 @@ constexpr int firstBank = 140;
 constexpr int bankCount = 6;
 constexpr int robberRank = 2; // the lowest that a cashier takes seriously
 
+/// A cashier laughs at bare hands and blades, and at sticks and clubs; any other weapon frightens him.
 bool frightensCashiers(int weapon)
 {
-    return weapon >= Weapon::Pistol && weapon <= Weapon::HandGrenades;
+    constexpr std::array laughable{Weapon::Hands, Weapon::Knife, Weapon::ThrowingStars, Weapon::RiotStick,
+                                   Weapon::Club};
+    return std::ranges::find(laughable, weapon) == laughable.end();
 }
 
 int rollOtherBank(int thisBank)

@@ -29,24 +29,42 @@ protected:
     }
 };
 
-TEST_F(Bank, ARaidTakesAFirearmAndRankTwo)
+TEST_F(Bank, TheCashierLaughsOnlyAtHandsBladesSticksAndClubs)
 {
-    for (const int weapon : {Weapon::ThrowingStars, Weapon::RiotStick}) {
-        raid(weapon);
-        expectEnd("Perhaps Member 2 should have a suitable");
-        EXPECT_EQ(verbrechen, 0);
-    }
+    // Row 0, no weapon at all, is what a member never carries in play.
+    constexpr struct {
+        int weapon;
+        bool frightens;
+    } rows[] = {{Weapon::None, true},           {Weapon::Hands, false},       {Weapon::Knife, false},
+                {Weapon::ThrowingStars, false}, {Weapon::Pistol, true},       {Weapon::Rifle, true},
+                {Weapon::MachineGun, true},     {Weapon::HandGrenades, true}, {Weapon::RiotStick, false},
+                {Weapon::Club, false}};
 
+    gang().status = 2;
+    for (const auto& [weapon, frightens] : rows) {
+        SCOPED_TRACE(weapon);
+        raid(weapon);
+        if (frightens) {
+            awaitCashier({3, 39});
+            expectEnd("You get away with 4190 EUR.", 4190, 1);
+        } else {
+            expectEnd("Perhaps Member 2 should have a suitable");
+            EXPECT_EQ(verbrechen, 0);
+        }
+    }
+    EXPECT_TRUE(earned(Achievement::RaidBank));
+
+    gang().status = 10;
+    raid(Weapon::Club);
+    expectEnd("Perhaps Member 2 should have a suitable");
+}
+
+TEST_F(Bank, ACashierTakesOnlyRankTwoSeriously)
+{
     gang().status = 1;
     raid(Weapon::Pistol);
     expectEnd("mistakes you for a teenager");
     EXPECT_EQ(verbrechen, 0);
-
-    gang().status = 2;
-    raid(Weapon::HandGrenades);
-    awaitCashier({3, 39});
-    expectEnd("You get away with 4190 EUR.", 4190, 1);
-    EXPECT_TRUE(earned(Achievement::RaidBank));
 }
 
 TEST_F(Bank, TheAlarmBringsGuards)
