@@ -46,7 +46,10 @@ Canvas::Canvas(sdl::Renderer target, Fonts& fonts, std::string assetDirectory, S
     : renderer(std::move(target)), typesetter(fonts), directory(std::move(assetDirectory)), view(viewSize)
 {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.max_texture_width > 0)
+    if (SDL_GetRendererInfo(renderer.get(), &info) != 0)
+        return;
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (info.max_texture_width > 0)
         widestText = std::min(widestText, info.max_texture_width);
 }
 
@@ -92,6 +95,8 @@ std::vector<bool> Canvas::hiddenUnderFrames(const std::vector<Quad>& quads, cons
     };
     std::vector<Frame> frames; // drawn after the quad
     std::vector<bool> hidden(quads.size());
+    if (!software)
+        return hidden;
     for (std::size_t index = quads.size(); index-- > 0;) {
         const Quad& quad = quads[index];
         if (quad.image->isText() || quad.angle != 0)
@@ -130,7 +135,7 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, Vec2 pixelsPe
             texture = {.image = image.weak_from_this(),
                        .file = std::move(file),
                        .pixels = std::move(picture.pixels),
-                       .clearWindow = picture.clearWindow};
+                       .clearWindow = software && image.file == framePicture ? picture.clearWindow : SDL_Rect{}};
             Uint32 format = 0;
             int width = 0;
             int height = 0;
@@ -181,7 +186,7 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
     SDL_SetTextureAlphaMod(pixels, paint.opacity);
     // Blending a full-screen picture over what it hides would take the software renderer a few milliseconds.
     const bool covers = paint.opacity == 255 && quad.angle == 0 &&
-                        (texture.opaque || (!isText && !paint.flipped && !texture.smooth &&
+                        (texture.opaque || (software && !isText && !paint.flipped && !texture.smooth &&
                                             texture.opaqueParts.contain(renderer.get(), pixels, source)));
     SDL_SetTextureBlendMode(pixels, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer would blend every clear pixel of a frame over the city.

@@ -63,6 +63,7 @@ private:
     Fonts& typesetter;
     std::string directory;
     Size view;
+    bool software = false; ///< the renderer blends pixel by pixel, which the shortcuts spare it
     int widestText = 8192;
     std::unordered_map<std::uint64_t, Texture> textures;
 };

@@ -7,12 +7,6 @@
 namespace korvash {
 namespace {
 
-bool isSoftware(SDL_Renderer* renderer)
-{
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 /// While it lives, the renderer may draw into textures of its own; then it draws where it did before, clipped alike.
 class DrawingAside {
 public:
@@ -88,10 +82,9 @@ SDL_Rect notOpaque(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect& pa
 std::array<int, 2> pixelsInside(int start, int length, int targetLength, int from, int to)
 {
     const auto pixelAt = [&](int texel) { return std::int64_t{texel - start} * targetLength / std::max(length, 1); };
-    const std::int64_t first = pixelAt(from) + 2;
-    const std::int64_t end = pixelAt(to) - 1;
-    return {static_cast<int>(std::clamp<std::int64_t>(first, 0, targetLength)),
-            static_cast<int>(std::clamp<std::int64_t>(end, first, targetLength))};
+    const std::int64_t first = std::clamp<std::int64_t>(pixelAt(from) + 2, 0, targetLength);
+    // In a window a few pixels wide, the first may lie past the last: then there are none.
+    return {static_cast<int>(first), static_cast<int>(std::clamp<std::int64_t>(pixelAt(to) - 1, first, targetLength))};
 }
 
 /// Whether the renderer draws all of `box`: the software renderer samples a picture that it clips in other places.
@@ -140,9 +133,8 @@ bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Re
         const auto [left, right] = pixelsInside(from.x, from.w, to.w, window.x, window.x + window.w);
         const auto [top, bottom] = pixelsInside(from.y, from.h, to.h, window.y, window.y + window.h);
         const SDL_Rect clear{left, top, right - left, bottom - top};
-        // A graphics card blends the whole picture as fast, and rounds where it samples in ways that strips cannot
-        // follow. Other parts of the same picture leave the strips alone.
-        if (std::int64_t{clear.w} * clear.h * 4 < std::int64_t{to.w} * to.h || !isSoftware(renderer))
+        // Other parts of the same picture leave the strips alone.
+        if (std::int64_t{clear.w} * clear.h * 4 < std::int64_t{to.w} * to.h)
             return false;
         source = from;
         target = to;
@@ -210,7 +202,7 @@ void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_R
 bool OpaqueParts::contain(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& part)
 {
     const auto [entry, added] = known.try_emplace({part.x, part.y, part.w, part.h}, false);
-    if (added && isSoftware(renderer) && SDL_RectEmpty(&part) == SDL_FALSE) {
+    if (added && SDL_RectEmpty(&part) == SDL_FALSE) {
         const DrawingAside aside(renderer);
         const SDL_Rect seeThrough = notOpaque(renderer, pixels, part);
         entry->second = SDL_RectEmpty(&seeThrough) == SDL_TRUE;

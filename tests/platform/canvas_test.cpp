@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <numeric>
@@ -181,7 +182,8 @@ protected:
 
 TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
 {
-    writeFrame("frame.png", false);
+    const std::string file(framePicture); // Only the city's frame is drawn as strips.
+    writeFrame(file, false);
     writeFrame("dotted.png", true);
     const struct {
         const char* how;
@@ -195,7 +197,7 @@ TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
     for (const auto& [how, zoom, box] : cases) {
         for (const bool smooth : {false, true}) {
             SCOPED_TRACE(fmt::format("{}, {}", how, smooth ? "smooth" : "sharp"));
-            const sdl::Surface framed = draw("frame.png", zoom, box, smooth);
+            const sdl::Surface framed = draw(file, zoom, box, smooth);
             const sdl::Surface whole = draw("dotted.png", zoom, box, smooth);
             EXPECT_EQ(unlikePixels(framed, whole), 0);
             constexpr Color fill{0, 0, 255};
@@ -205,48 +207,38 @@ TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
     }
 }
 
-/// The city's frame over a backdrop, drawn as the city draws it at many window sizes, against the same frame with a
-/// dot in the middle of its window, barely there and as black as what lies under it, which the canvas draws whole.
+/// A picture of the game's whose middle is clear, such as the city's frame, over a backdrop, drawn as the city draws
+/// its frame at many window sizes, against the same files under another name, which the canvas draws whole.
 class CityFrame : public Drawing {
 protected:
     static constexpr Size view{1136, 640};
 
-    void SetUp() override
+    void use(const std::string& file)
     {
-        constexpr const char* file = "sprites-city-frame.png";
-        frame = Image::ofPicture(file);
-        auto dotted = std::make_shared<Image>(*Image::ofPicture(file));
-        dotted->file = "whole.png";
-        whole = dotted;
+        shown = Image::ofPicture(file);
+        auto copy = std::make_shared<Image>(*shown);
+        copy->file = "whole-" + file;
+        whole = copy;
         for (const float scale : pictureScales) {
             const std::string baked = assetPath(scaledPictureFile(file, scale));
             if (!fileExists(baked))
                 continue;
-            std::filesystem::copy_file(baked, writablePath(scaledPictureFile(file, scale)));
-            writeDotted(baked, writablePath(scaledPictureFile(dotted->file, scale)));
+            const sdl::Surface picture = loadPicture(baked);
+            Uint8 red = 0;
+            Uint8 green = 0;
+            Uint8 blue = 0;
+            Uint8 alpha = 0;
+            Uint32 middle = 0;
+            std::memcpy(&middle,
+                        static_cast<const Uint8*>(picture->pixels) + std::ptrdiff_t{picture->h / 2} * picture->pitch +
+                            std::ptrdiff_t{picture->w / 2} * 4,
+                        sizeof middle);
+            SDL_GetRGBA(middle, picture->format, &red, &green, &blue, &alpha);
+            ASSERT_EQ(alpha, 0) << baked << " is not clear in the middle";
+            const auto options = std::filesystem::copy_options::overwrite_existing;
+            std::filesystem::copy_file(baked, writablePath(scaledPictureFile(file, scale)), options);
+            std::filesystem::copy_file(baked, writablePath(scaledPictureFile(copy->file, scale)), options);
         }
-    }
-
-    /// With the density of the original, so that the canvas picks the same of the files baked for each scale.
-    static void writeDotted(const std::string& original, const std::string& path)
-    {
-        sdl::Surface picture = loadPicture(original);
-        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-        auto* middle = static_cast<Uint8*>(picture->pixels) + std::ptrdiff_t{picture->h / 2} * picture->pitch +
-                       std::ptrdiff_t{picture->w / 2} * 4;
-        ASSERT_EQ(middle[3], 0) << "the frame has no clear window";
-        middle[3] = 1;
-
-        const Size shown = measurePicture(original);
-        const auto* rows = static_cast<const png_byte*>(picture->pixels);
-        ASSERT_EQ(picture->pitch, picture->w * 4);
-        ASSERT_TRUE(writePng(path,
-                             {.width = picture->w,
-                              .height = picture->h,
-                              .channels = 4,
-                              .across = picture->w / shown.width,
-                              .down = picture->h / shown.height},
-                             {rows, rows + std::ptrdiff_t{picture->pitch} * picture->h}));
     }
 
     void TearDown() override
@@ -326,10 +318,12 @@ protected:
         return pixels;
     }
 
-    /// Each window size at which the frame differs from the frame drawn whole, with the number of pixels that do.
-    std::string unlikeSizes()
+    using Cases = std::vector<std::pair<Size, Paint>>;
+
+    /// The window sizes that players have and many between them, a few of them with the picture tinted and faded.
+    static Cases sweep()
     {
-        std::vector<std::pair<Size, Paint>> cases;
+        Cases cases;
         for (const Size size : {Size{1366, 768}, Size{1136, 640}, Size{1704, 960}}) {
             cases.push_back({size, {.color = {255, 200, 100}, .opacity = 140}});
         }
@@ -340,11 +334,25 @@ protected:
             cases.push_back({size, {}});
         for (int sixteenth = 36; sixteenth <= 160; ++sixteenth)
             cases.push_back({{sixteenth * 16.0f, sixteenth * 9.0f}, {}});
+        return cases;
+    }
 
+    /// Windows so small that the clear middle spans a pixel or none.
+    static Cases tiny()
+    {
+        Cases cases;
+        for (const Size size : {Size{1, 1}, Size{2, 2}, Size{3, 2}, Size{4, 3}, Size{8, 5}})
+            cases.push_back({size, {}});
+        return cases;
+    }
+
+    /// Each window size at which the picture differs from the picture drawn whole, with the number of pixels that do.
+    std::string unlikeSizes(const Cases& cases)
+    {
         std::string unlike;
         for (const auto& [size, paint] : cases) {
             resize(size);
-            const std::vector<Uint32> framed = draw(*frame, paint, size);
+            const std::vector<Uint32> framed = draw(*shown, paint, size);
             const std::vector<Uint32> drawnWhole = draw(*whole, paint, size);
             const int differing = std::inner_product(framed.begin(), framed.end(), drawnWhole.begin(), 0, std::plus<>(),
                                                      std::not_equal_to<>());
@@ -353,14 +361,16 @@ protected:
                                       differing);
             // Over the map, the lower right corner of the page shows something, so the window has taken its size.
             const SDL_Rect page = Viewport(view, size).toOutput({{}, view});
-            EXPECT_NE(framed[std::size_t(page.y + page.h - 3) * std::size_t(size.width) + page.x + page.w - 3],
-                      0xff000000)
-                << size.width << "x" << size.height;
+            if (page.w > 3 && page.h > 3) {
+                EXPECT_NE(framed[std::size_t(page.y + page.h - 3) * std::size_t(size.width) + page.x + page.w - 3],
+                          0xff000000)
+                    << size.width << "x" << size.height;
+            }
         }
         return unlike;
     }
 
-    std::shared_ptr<const Image> frame;
+    std::shared_ptr<const Image> shown;
     std::shared_ptr<const Image> whole;
     Fonts fonts{platform().assetDirectory()};
     bool video = false;
@@ -374,14 +384,38 @@ protected:
 TEST_F(CityFrame, LooksAsDrawnWholeAtEveryWindowSizeOnTheSoftwareRenderer)
 {
     openSoftware();
-    EXPECT_EQ(unlikeSizes(), "");
+    use(std::string(framePicture));
+    EXPECT_EQ(unlikeSizes(sweep()), "");
 }
 
 TEST_F(CityFrame, LooksAsDrawnWholeAtEveryWindowSizeOnOpenGl)
 {
     if (!openOpenGl())
         GTEST_SKIP() << "no display";
-    EXPECT_EQ(unlikeSizes(), "");
+    use(std::string(framePicture));
+    EXPECT_EQ(unlikeSizes(sweep()), "");
+}
+
+// The opening's story page has a clear band through its middle, as the frame has a clear window.
+constexpr std::array<std::string_view, 2> clearInTheMiddle{framePicture, "sprites-intro-story.png"};
+
+TEST_F(CityFrame, AndTheStoryPageLookAsDrawnWholeInTheTiniestWindowsOnTheSoftwareRenderer)
+{
+    openSoftware();
+    for (const std::string_view file : clearInTheMiddle) {
+        use(std::string(file));
+        EXPECT_EQ(unlikeSizes(tiny()), "") << file;
+    }
+}
+
+TEST_F(CityFrame, AndTheStoryPageLookAsDrawnWholeInTheTiniestWindowsOnOpenGl)
+{
+    if (!openOpenGl())
+        GTEST_SKIP() << "no display";
+    for (const std::string_view file : clearInTheMiddle) {
+        use(std::string(file));
+        EXPECT_EQ(unlikeSizes(tiny()), "") << file;
+    }
 }
 
 TEST_F(Drawing, ADamagedPictureIsReportedWhereverItBreaksOff)
