@@ -89,7 +89,9 @@ void Director::advance()
 
     const double now = machine.steadySeconds();
     const double seconds = std::min(now - lastFrameTime.value_or(now), longestStep);
-    if (lastFrameTime)
+    // After a frame at rest the loop sleeps until there is input, so only the frames that follow one in which
+    // something moved come at the screen's rate.
+    if (lastFrameTime && !resting)
         pace.add(now - *lastFrameTime);
     lastFrameTime = now;
 

@@ -12,10 +12,19 @@ constexpr double nearness = 0.25;
 /// Frames a second. Screens keep to whole rates, so a rate measured this close to one is that one. A rate between two,
 /// as while frames change from one rate to another, leaves the one held.
 constexpr double wholeRate = 0.25;
+/// What screens keep to: film's rate at the least, the fastest monitors' at the most. A rate measured outside is a
+/// machine that cannot keep up or a host that wakes the game at will, not the screen's own.
+constexpr double slowestRate = 24;
+constexpr double fastestRate = 240;
+
+double withinScreens(double rate)
+{
+    return std::clamp(rate, slowestRate, fastestRate);
+}
 
 } // namespace
 
-FramePace::FramePace(double interval) : rate(std::round(1 / interval)) {}
+FramePace::FramePace(double interval) : rate(withinScreens(std::round(1 / interval))) {}
 
 void FramePace::add(double seconds)
 {
@@ -39,7 +48,7 @@ void FramePace::add(double seconds)
     }
     const double measured = count / sum;
     if (const double nearest = std::round(measured); std::abs(measured - nearest) < wholeRate)
-        rate = nearest;
+        rate = withinScreens(nearest);
 }
 
 } // namespace korvash

@@ -6,8 +6,9 @@
 
 namespace korvash {
 
-/// The rate at which frames have lately come, as a whole number a second, as screens keep to. It is measured from the
-/// frames themselves, so it knows no more than they show, and it holds against the odd late frame or pause.
+/// The rate at which frames have lately come, as a whole number a second from 24 to 240, as screens keep to. It is
+/// measured from the frames themselves, so it knows no more than they show, and it holds against the odd late frame or
+/// pause.
 class FramePace {
 public:
     explicit FramePace(double interval);

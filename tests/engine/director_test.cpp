@@ -151,6 +151,23 @@ TEST_F(Engine, NeitherAHiccupNorTheBackgroundMakesTimeJump)
     EXPECT_THAT(ticker->total, testing::AllOf(testing::Gt(0), testing::Le(0.1)));
 }
 
+TEST_F(Engine, OnlyFramesInWhichSomethingMovesTellTheScreensRate)
+{
+    const auto frames = [&](double seconds) {
+        for (int frame = 0; frame < 100; ++frame) {
+            machine.clock += seconds;
+            director().advance();
+        }
+    };
+    frames(0.25); // a page at rest, looked at now and then
+    frames(5);    // and woken by nothing else
+    EXPECT_DOUBLE_EQ(director().steadyFrameInterval(), 1.0 / 60);
+
+    scene.add(create<Ticker>())->scheduleUpdate();
+    frames(1.0 / 50);
+    EXPECT_DOUBLE_EQ(director().steadyFrameInterval(), 1.0 / 50);
+}
+
 TEST_F(Engine, ActionsArriveExactlyAndLoopsKeepTime)
 {
     const auto sprite = scene.add(Sprite::fromFrame("symbol1.png"));

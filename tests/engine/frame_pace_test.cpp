@@ -23,5 +23,17 @@ TEST(FramePace, FollowsTheScreensRateButNotItsHitchesAndPauses)
     EXPECT_DOUBLE_EQ(pace.interval(), 1.0 / 144);
 }
 
+TEST(FramePace, KeepsToTheRatesThatScreensHave)
+{
+    for (const auto& [seconds, rate] : {std::pair{5.0, 24}, {0.25, 24}, {1.0 / 20, 24}, {1.0 / 500, 240}}) {
+        FramePace pace(seconds);
+        EXPECT_DOUBLE_EQ(pace.interval(), 1.0 / rate) << seconds << " s asked for";
+        pace = FramePace(1.0 / 60);
+        for (int frame = 0; frame < 60; ++frame)
+            pace.add(seconds);
+        EXPECT_DOUBLE_EQ(pace.interval(), 1.0 / rate) << seconds << " s a frame";
+    }
+}
+
 } // namespace
 } // namespace korvash
