@@ -9,6 +9,9 @@ namespace korvash {
 #ifdef KORVASH_X11
 namespace {
 
+/// Xlib has a single handler, so the first of several that live at once chains this one in and the last puts back
+/// what the first found. Each chaining in its own would hand on to itself.
+int living = 0;
 XErrorHandler before = nullptr;
 
 int passOverGoneWindows(Display* display, XErrorEvent* error)
@@ -23,12 +26,14 @@ int passOverGoneWindows(Display* display, XErrorEvent* error)
 
 GoneWindows::GoneWindows()
 {
-    before = XSetErrorHandler(passOverGoneWindows);
+    if (living++ == 0)
+        before = XSetErrorHandler(passOverGoneWindows);
 }
 
 GoneWindows::~GoneWindows()
 {
-    XSetErrorHandler(before);
+    if (--living == 0)
+        XSetErrorHandler(before);
 }
 #else
 GoneWindows::GoneWindows() = default;

@@ -10,7 +10,8 @@ namespace korvash {
 /// after the window was destroyed on the first, and hear of it only as it closes that connection at the end.
 ///
 /// Xlib has one handler for all connections. Made before SDL opens the display, this one is what SDL's own handler
-/// hands on to, and what SDL puts back, after its passing ones and before it closes its connections.
+/// hands on to, and what SDL puts back, after its passing ones and before it closes its connections. Several may live
+/// at once, as long as each ends before those made ahead of it; they pass over errors until the last of them ends.
 class GoneWindows {
 public:
     GoneWindows();

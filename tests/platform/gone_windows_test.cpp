@@ -9,6 +9,7 @@
 namespace korvash {
 namespace {
 
+constexpr XID window = 0x600001;
 std::vector<int> handedOn;
 
 int keep(Display*, XErrorEvent* error)
@@ -32,7 +33,6 @@ void report(unsigned char code, XID resource)
 
 TEST(GoneWindows, PassOverErrorsAboutWindowsThatAreGoneAndHandOnTheRest)
 {
-    constexpr XID window = 0x600001;
     struct Case {
         unsigned char code;
         XID resource;
@@ -54,6 +54,28 @@ TEST(GoneWindows, PassOverErrorsAboutWindowsThatAreGoneAndHandOnTheRest)
             report(code, resource);
             EXPECT_EQ(handedOn, expected ? std::vector<int>{code} : std::vector<int>{}) << int{code};
         }
+    }
+    handedOn.clear();
+    report(BadWindow, window);
+    EXPECT_EQ(handedOn, std::vector<int>{BadWindow}) << "the handler before was not put back";
+    XSetErrorHandler(original);
+}
+
+TEST(GoneWindows, OneInsideAnotherHandsOnEachErrorOnceAndPutsBackTheHandlerBefore)
+{
+    const XErrorHandler original = XSetErrorHandler(keep);
+    {
+        const GoneWindows outer;
+        {
+            const GoneWindows inner;
+            handedOn.clear();
+            report(BadMatch, window);
+            EXPECT_EQ(handedOn, std::vector<int>{BadMatch});
+        }
+        handedOn.clear();
+        report(BadWindow, window);
+        report(BadMatch, window);
+        EXPECT_EQ(handedOn, std::vector<int>{BadMatch}) << "the outer one no longer passes over gone windows";
     }
     handedOn.clear();
     report(BadWindow, window);
