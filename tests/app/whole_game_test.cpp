@@ -24,7 +24,7 @@ TEST_P(WholeGame, PlaysFromTheFirstLaunchToVictory)
 }
 
 // One to four players, in both languages and on all three screens.
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, testing::Values(110, 111, 112, 113));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, testing::Values(110, 111, 112, 113), testing::PrintToStringParamName());
 
 TEST(WholeGames, EnterEveryKindOfBuildingAndEveryMaze)
 {

@@ -404,7 +404,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleOnScreen,
-                         testing::Values(screens::page, screens::fullHd, screens::wideWithCutOut));
+                         testing::Values(screens::page, screens::fullHd, screens::wideWithCutOut),
+                         testing::PrintToStringParamName());
 
 TEST_P(BattleOnScreen, AShotPassesFriendsAndNeighboursAndStopsAtTheFirstOpponentInItsPath)
 {

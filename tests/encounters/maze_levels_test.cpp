@@ -30,7 +30,7 @@ protected:
 };
 
 using ContainerLevel = MazeLevels;
-INSTANTIATE_TEST_SUITE_P(Maze, ContainerLevel, testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Maze, ContainerLevel, testing::Range(1, 11), testing::PrintToStringParamName());
 
 TEST_P(ContainerLevel, IsWorthMoreThan2800)
 {
@@ -40,7 +40,7 @@ TEST_P(ContainerLevel, IsWorthMoreThan2800)
 }
 
 using GoodsLevel = MazeLevels;
-INSTANTIATE_TEST_SUITE_P(Maze, GoodsLevel, testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Maze, GoodsLevel, testing::Range(1, 10), testing::PrintToStringParamName());
 
 TEST_P(GoodsLevel, YieldsEightGoods)
 {
@@ -50,7 +50,7 @@ TEST_P(GoodsLevel, YieldsEightGoods)
 }
 
 using TrainLevel = MazeLevels;
-INSTANTIATE_TEST_SUITE_P(Maze, TrainLevel, testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Maze, TrainLevel, testing::Range(1, 10), testing::PrintToStringParamName());
 
 TEST_P(TrainLevel, StopsTheHeaviestTrain)
 {
@@ -127,7 +127,7 @@ std::string wayToExit(const MazeLevel& level)
 }
 
 using GuardedLevel = MazeLevels;
-INSTANTIATE_TEST_SUITE_P(Maze, GuardedLevel, testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Maze, GuardedLevel, testing::Range(1, 10), testing::PrintToStringParamName());
 
 TEST_P(GuardedLevel, CanBeCrossedUnseen)
 {
@@ -209,7 +209,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Maze, ChaseLevel, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Maze, ChaseLevel, testing::Range(1, 9), testing::PrintToStringParamName());
 
 TEST_P(ChaseLevel, ThePursuersCanBeOutrun)
 {

@@ -1,8 +1,6 @@
 #include "maze_fixture.h"
 #include "support/mazes.h"
 
-#include <cmath>
-
 namespace korvash {
 namespace {
 
@@ -208,7 +206,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(ContainersAndGoods, MazeOfLoot, testing::Values(MAZE_CONTAINER, MAZE_DIEBSTAHL));
+INSTANTIATE_TEST_SUITE_P(ContainersAndGoods, MazeOfLoot, testing::Values(MAZE_CONTAINER, MAZE_DIEBSTAHL),
+                         [](const auto& maze) { return maze.param == MAZE_CONTAINER ? "Containers" : "Goods"; });
 
 TEST_P(MazeOfLoot, TheExitPaysForEveryBoxOnASpot)
 {
@@ -357,7 +356,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Screens, MazeOnScreen,
                          testing::Values(screens::page, screens::fullHd, screens::wideWithCutOut),
-                         [](const auto& screen) { return std::to_string(std::lround(screen.param.size.width)); });
+                         testing::PrintToStringParamName());
 
 TEST_P(MazeOnScreen, StandingNextToSomeoneIsNotTouching)
 {

@@ -26,6 +26,12 @@ std::string createFolder()
 
 } // namespace
 
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << fmt::format("{}x{}{}", screen.size.width, screen.size.height,
+                        screen.safeArea == Rect{{}, screen.size} ? "" : "_cut_out");
+}
+
 void RecordingHost::callVoid(const std::string&, const std::string& method, const std::vector<Argument>& arguments)
 {
     std::string& call = calls.emplace_back(method);

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 
 #include <deque>
+#include <iosfwd>
 #include <random>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct Screen {
     Size size{1136, 640};
     Rect safeArea{{}, size};
 };
+
+/// As a test's name: "1920x1080", or "2400x1080_cut_out" where something covers part of it.
+void PrintTo(const Screen& screen, std::ostream* out);
 
 namespace screens {
 inline constexpr Screen page;

@@ -7,8 +7,6 @@
 #include "ui/mini_map_layer.h"
 #include "ui/utils.h"
 
-#include <cmath>
-
 namespace korvash {
 namespace {
 
@@ -49,7 +47,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, Kit, testing::Values(screens::page, screens::fullHd, screens::wideWithCutOut),
-                         [](const auto& screen) { return std::to_string(std::lround(screen.param.size.width)); });
+                         testing::PrintToStringParamName());
 
 MATCHER_P2(IsAt, x, y, "")
 {
