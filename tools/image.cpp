@@ -2,10 +2,11 @@
 
 #include "engine/picture_scales.h"
 
-#include <zlib.h>
+#include <spng.h>
 
+#include <cstdio>
 #include <cstring>
-#include <string>
+#include <vector>
 
 namespace korvash::bake {
 namespace {
@@ -15,41 +16,6 @@ void setPaddedSource(cairo_t* painter, cairo_surface_t* source, int x, int y)
 {
     cairo_set_source_surface(painter, source, x, y);
     cairo_pattern_set_extend(cairo_get_source(painter), CAIRO_EXTEND_PAD);
-}
-
-void appendBigEndian(std::string& bytes, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        bytes += static_cast<char>(value >> shift & 0xff);
-    }
-}
-
-// A chunk of a PNG file: the length of its data, its type and data, and their checksum.
-std::string chunk(std::string_view type, std::string_view data)
-{
-    std::string typed = std::string(type) + std::string(data);
-    std::string framed;
-    appendBigEndian(framed, static_cast<std::uint32_t>(data.size()));
-    framed += typed;
-    appendBigEndian(framed, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
-                                                             static_cast<uInt>(typed.size()))));
-    return framed;
-}
-
-std::string bigEndian(std::initializer_list<std::uint32_t> values)
-{
-    std::string bytes;
-    for (const std::uint32_t value : values) {
-        appendBigEndian(bytes, value);
-    }
-    return bytes;
-}
-
-// The chunk that gives a PNG's pixels per metre, which the game reads as the picture's density.
-std::string densityChunk(Density density)
-{
-    return chunk("pHYs",
-                 bigEndian({pixelsPerMetre(density.x), pixelsPerMetre(density.y)}) + '\1'); // the unit is the metre
 }
 
 // Undoes cairo's premultiplied alpha, rounding as cairo does.
@@ -93,39 +59,52 @@ void Image::save(const Path& png, Density density) const
         }
     }
 
-    std::string rows;
-    rows.reserve(static_cast<std::size_t>(height()) * (1 + width() * 4));
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(png.c_str(), "wb"), std::fclose);
+    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    if (!encoder || !file) {
+        throw BakeError(png, "cannot be written");
+    }
+    const auto check = [&](int result) {
+        if (result != 0) {
+            throw BakeError(png, "cannot be written: {}", spng_strerror(result));
+        }
+    };
+    spng_ihdr header{.width = static_cast<std::uint32_t>(width()),
+                     .height = static_cast<std::uint32_t>(height()),
+                     .bit_depth = 8,
+                     .color_type = opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    check(spng_set_ihdr(encoder.get(), &header));
+    if (density != Density{}) {
+        spng_phys physical{.ppu_x = pixelsPerMetre(density.x), .ppu_y = pixelsPerMetre(density.y), .unit_specifier = 1};
+        check(spng_set_phys(encoder.get(), &physical));
+    }
+    check(spng_set_option(encoder.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING));
+    check(spng_set_option(encoder.get(), SPNG_IMG_COMPRESSION_LEVEL, 9));
+    check(spng_set_png_file(encoder.get(), file.get()));
+    check(spng_encode_image(encoder.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
+
+    std::vector<unsigned char> row;
+    row.reserve(std::size_t{header.width} * 4);
     for (int y = 0; y < height(); ++y) {
-        rows += '\0'; // no filter
+        row.clear();
         for (int x = 0; x < width(); ++x) {
             const std::uint32_t pixel = pixelAt(x, y);
             const std::uint32_t alpha = pixel >> 24;
             for (const int shift : {16, 8, 0}) {
-                rows += static_cast<char>(straight(pixel >> shift & 0xff, alpha));
+                row.push_back(straight(pixel >> shift & 0xff, alpha));
             }
             if (!opaque) {
-                rows += static_cast<char>(alpha);
+                row.push_back(static_cast<unsigned char>(alpha));
             }
         }
+        const int result = spng_encode_row(encoder.get(), row.data(), row.size());
+        if (!(result == SPNG_EOI && y == height() - 1)) {
+            check(result);
+        }
     }
-    std::string packed(compressBound(static_cast<uLong>(rows.size())), '\0');
-    uLongf packedSize = packed.size();
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
-                  static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION) != Z_OK) {
-        throw BakeError(png, "cannot compress {} x {} pixels", width(), height());
+    if (std::fclose(file.release()) != 0) {
+        throw BakeError(png, "cannot be written");
     }
-    packed.resize(packedSize);
-
-    constexpr char truecolour = 2;
-    constexpr char withAlpha = 6;
-    std::string bytes = "\x89PNG\r\n\x1a\n";
-    bytes += chunk("IHDR", bigEndian({static_cast<std::uint32_t>(width()), static_cast<std::uint32_t>(height())}) +
-                               std::string{8, opaque ? truecolour : withAlpha, 0, 0, 0});
-    if (density != Density{}) {
-        bytes += densityChunk(density); // before the pixels
-    }
-    bytes += chunk("IDAT", packed) + chunk("IEND", "");
-    writeFile(png, bytes);
 }
 
 int Image::width() const
