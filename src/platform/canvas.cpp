@@ -135,7 +135,8 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, Vec2 pixelsPe
             texture = {.image = image.weak_from_this(),
                        .file = std::move(file),
                        .pixels = std::move(picture.pixels),
-                       .clearWindow = software && image.file == framePicture ? picture.clearWindow : SDL_Rect{}};
+                       .clearWindow = software && image.file == framePicture ? picture.clearWindow : SDL_Rect{},
+                       .opaqueParts = std::move(picture.opaqueParts)};
             Uint32 format = 0;
             int width = 0;
             int height = 0;
@@ -187,7 +188,7 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
     // Blending a full-screen picture over what it hides would take the software renderer a few milliseconds.
     const bool covers = paint.opacity == 255 && quad.angle == 0 &&
                         (texture.opaque || (software && !isText && !paint.flipped && !texture.smooth &&
-                                            texture.opaqueParts.contain(renderer.get(), pixels, source)));
+                                            texture.opaqueParts.contain(source)));
     SDL_SetTextureBlendMode(pixels, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer would blend every clear pixel of a frame over the city.
     if (quad.angle == 0 && !paint.flipped && !texture.smooth && !SDL_RectEmpty(&texture.clearWindow) &&

@@ -50,7 +50,7 @@ private:
         bool smooth = false;
         SDL_Rect clearWindow{};  ///< of a picture, in its pixels: see PictureTexture
         FrameStrips strips;      ///< of a picture with a large clear window
-        OpaqueParts opaqueParts; ///< of a picture with alpha
+        OpaqueParts opaqueParts; ///< of a picture
     };
 
     /// `zoom` is that of the window for a picture, which `pixelsPerUnit` are drawn of, and that of the text for a text.

@@ -248,15 +248,19 @@ PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path)
         SDL_CreateTexture(renderer, picture.format(), SDL_TEXTUREACCESS_STATIC, picture.width(), picture.height()));
     const sdl::Surface rows = newSurface(picture, std::min(bandHeight, picture.height()), path);
     ClearWindow window(picture.width());
+    OpaqueParts opaqueParts;
     for (int y = 0; y < picture.height(); y += bandHeight) {
         const SDL_Rect band{0, y, picture.width(), std::min(bandHeight, picture.height() - y)};
         picture.readRows(*rows, band.h);
         if (!texture || SDL_UpdateTexture(texture.get(), &band, rows->pixels, rows->pitch) != 0)
             throw sdl::Error("cannot show " + path);
-        for (int row = 0; row < band.h; ++row)
-            window.addRow(static_cast<const unsigned char*>(rows->pixels) + std::ptrdiff_t{row} * rows->pitch);
+        for (int row = 0; row < band.h; ++row) {
+            const auto* pixels = static_cast<const unsigned char*>(rows->pixels) + std::ptrdiff_t{row} * rows->pitch;
+            window.addRow(pixels);
+            opaqueParts.addRow(pixels, picture.width());
+        }
     }
-    return {std::move(texture), window.largest()};
+    return {std::move(texture), window.largest(), std::move(opaqueParts)};
 }
 
 bool savePicture(SDL_Renderer* renderer, const SDL_Rect& area, const std::string& path)

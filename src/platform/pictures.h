@@ -3,6 +3,7 @@
 
 #include "engine/geometry.h"
 #include "platform/sdl.h"
+#include "platform/software_shortcuts.h"
 
 #include <string>
 
@@ -25,6 +26,7 @@ struct PictureTexture {
     /// In pixels, the largest rectangle of fully clear ones that holds the picture's middle pixel, such as the window
     /// of a frame through which the city shows: no need to draw it. Empty where the middle is not clear.
     SDL_Rect clearWindow{};
+    OpaqueParts opaqueParts;
 };
 PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace korvash {
 namespace {
@@ -199,15 +200,45 @@ void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_R
         strips.clear();
 }
 
-bool OpaqueParts::contain(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& part)
+void OpaqueParts::addRow(const unsigned char* pixels, int pixelCount)
 {
-    const auto [entry, added] = known.try_emplace({part.x, part.y, part.w, part.h}, false);
-    if (added && SDL_RectEmpty(&part) == SDL_FALSE) {
-        const DrawingAside aside(renderer);
-        const SDL_Rect seeThrough = notOpaque(renderer, pixels, part);
-        entry->second = SDL_RectEmpty(&seeThrough) == SDL_TRUE;
+    width = pixelCount;
+    const auto opaque = [&](int x) {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, pixels + std::ptrdiff_t{x} * 4, sizeof pixel);
+        return pixel >> 24 == SDL_ALPHA_OPAQUE;
+    };
+    const std::size_t rowStart = runs.size();
+    for (int x = 0; x < width;) {
+        if (opaque(x)) {
+            ++x;
+            continue;
+        }
+        const int left = x;
+        while (x < width && !opaque(x))
+            ++x;
+        if (runs.size() > rowStart && left - runs.back().right < fewestOpaque)
+            runs.back().right = x;
+        else
+            runs.push_back({left, x});
     }
-    return entry->second;
+    rowEnds.push_back(runs.size());
+}
+
+bool OpaqueParts::contain(const SDL_Rect& part) const
+{
+    if (part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > width ||
+        part.y + part.h > static_cast<int>(rowEnds.size()))
+        return false;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const auto begin = runs.begin() + static_cast<std::ptrdiff_t>(y == 0 ? 0 : rowEnds[y - 1]);
+        const auto end = runs.begin() + static_cast<std::ptrdiff_t>(rowEnds[y]);
+        // The first run that reaches into the part, if any does.
+        const auto first = std::partition_point(begin, end, [&](const Run& run) { return run.right <= part.x; });
+        if (first != end && first->left < part.x + part.w)
+            return false;
+    }
+    return true;
 }
 
 } // namespace korvash

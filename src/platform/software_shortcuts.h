@@ -6,7 +6,6 @@
 #include "platform/sdl.h"
 
 #include <array>
-#include <map>
 #include <string_view>
 #include <vector>
 
@@ -43,13 +42,26 @@ private:
 };
 
 /// Which parts of a picture have only opaque texels, such as the city's tiles, so that drawing them need not blend.
+/// Found once, as the picture's rows are read.
 class OpaqueParts {
 public:
-    /// Asks the renderer once for each part.
-    bool contain(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& part);
+    /// The next row of the picture, from the top: `width` pixels of ARGB.
+    void addRow(const unsigned char* pixels, int width);
+    bool contain(const SDL_Rect& part) const;
 
 private:
-    std::map<std::array<int, 4>, bool> known;
+    /// Opaque texels between two that are not, fewer than this, count as not opaque either. A part so narrow is
+    /// blended however opaque it is, at little cost, and the runs of a picture with soft edges stay few.
+    static constexpr int fewestOpaque = 8;
+
+    /// Columns [left, right) that hold all texels of a row that are not opaque, left to right.
+    struct Run {
+        int left;
+        int right;
+    };
+    std::vector<Run> runs;            ///< row after row
+    std::vector<std::size_t> rowEnds; ///< for each row, the end of its runs in `runs`
+    int width = 0;
 };
 
 } // namespace korvash
