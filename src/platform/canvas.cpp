@@ -71,46 +71,12 @@ void Canvas::draw(const DrawList& list)
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
     SDL_RenderSetClipRect(renderer.get(), &inside);
-    const std::vector<Quad>& quads = list.quads();
-    const std::vector<bool> hidden = hiddenUnderFrames(quads, port);
-    for (std::size_t index = 0; index < quads.size(); ++index) {
-        const Quad& quad = quads[index];
-        if (hidden[index])
-            continue;
+    for (const Quad& quad : list.quads()) {
         if (quad.paint.plain && quad.angle == 0)
             fill(port.toOutput(quad.target), quad.paint);
         else
             draw(quad, port);
     }
-}
-
-/// The quads that lie wholly under the opaque border of a frame drawn after them, such as the city's map beside the
-/// frame's window, which would take the software renderer several milliseconds to draw.
-std::vector<bool> Canvas::hiddenUnderFrames(const std::vector<Quad>& quads, const Viewport& port) const
-{
-    struct Frame {
-        const FrameStrips* strips;
-        SDL_Rect source;
-        SDL_Rect target;
-    };
-    std::vector<Frame> frames; // drawn after the quad
-    std::vector<bool> hidden(quads.size());
-    if (!software)
-        return hidden;
-    for (std::size_t index = quads.size(); index-- > 0;) {
-        const Quad& quad = quads[index];
-        if (quad.image->isText() || quad.angle != 0)
-            continue;
-        const SDL_Rect box = port.toOutput(quad.target);
-        hidden[index] = std::ranges::any_of(
-            frames, [&](const Frame& frame) { return frame.strips->hides(box, frame.source, frame.target); });
-        // Drawn as it is, from the very file of the last drawing, which was chosen for the same zoom.
-        const auto found = textures.find(quad.imageId);
-        if (found != textures.end() && !SDL_RectEmpty(&found->second.clearWindow) && found->second.zoom == port.zoom &&
-            quad.paint == Paint{})
-            frames.push_back({&found->second.strips, texelsOf(quad.source, found->second.density), box});
-    }
-    return hidden;
 }
 
 void Canvas::present()

@@ -55,7 +55,6 @@ private:
 
     /// `zoom` is that of the window for a picture, which `pixelsPerUnit` are drawn of, and that of the text for a text.
     Texture& textureOf(const Image& image, float zoom, Vec2 pixelsPerUnit);
-    std::vector<bool> hiddenUnderFrames(const std::vector<Quad>& quads, const Viewport& port) const;
     void fill(const SDL_Rect& box, const Paint& paint);
     void draw(const Quad& quad, const Viewport& port);
 

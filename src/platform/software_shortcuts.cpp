@@ -150,15 +150,6 @@ bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Re
     return !strips.empty();
 }
 
-bool FrameStrips::hides(const SDL_Rect& box, const SDL_Rect& from, const SDL_Rect& to) const
-{
-    const SDL_Rect window{target.x + seeThrough.x, target.y + seeThrough.y, seeThrough.w, seeThrough.h};
-    SDL_Rect common{};
-    return !strips.empty() && SDL_RectEquals(&from, &source) == SDL_TRUE && SDL_RectEquals(&to, &target) == SDL_TRUE &&
-           SDL_IntersectRect(&target, &box, &common) == SDL_TRUE && SDL_RectEquals(&common, &box) == SDL_TRUE &&
-           SDL_HasIntersection(&window, &box) == SDL_FALSE;
-}
-
 /// The picture is first scaled whole, by the very copy that would draw it whole, so that each pixel takes the texel
 /// that it would take there. Its opaque pixels are then copied onto the screen as they are. Between them and the
 /// window lie a few that are blended, and the software renderer blends a picture that it scales with other sums than
@@ -180,7 +171,7 @@ void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_R
         return;
     const SDL_Rect all{0, 0, target.w, target.h};
     copyInto(renderer, pixels, source, whole.get());
-    seeThrough = notOpaque(renderer, whole.get(), all);
+    const SDL_Rect seeThrough = notOpaque(renderer, whole.get(), all); // Outside it, all pixels are opaque.
 
     const int rows = source.w == target.w && source.h == target.h ? 1 : 2;
     const auto add = [&](const SDL_Rect& place, int height, SDL_BlendMode blending) {

@@ -23,9 +23,6 @@ public:
     /// texture has a colour or opacity of its own.
     bool draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& window, const SDL_Rect& source,
               const SDL_Rect& target);
-    /// Whether drawing the picture from `source` over `target` as last time covers all of `box` with its opaque
-    /// border, so that what lies there need not be drawn.
-    bool hides(const SDL_Rect& box, const SDL_Rect& from, const SDL_Rect& to) const;
 
 private:
     void scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& clear);
@@ -35,9 +32,8 @@ private:
         sdl::Texture pixels;
     };
 
-    SDL_Rect source{};     ///< of the picture, and
-    SDL_Rect target{};     ///< on the screen, for which the strips have been scaled
-    SDL_Rect seeThrough{}; ///< in the target, the pixels outside it are opaque
+    SDL_Rect source{}; ///< of the picture, and
+    SDL_Rect target{}; ///< on the screen, for which the strips have been scaled
     std::vector<Strip> strips;
 };
 
