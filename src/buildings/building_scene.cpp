@@ -4,7 +4,7 @@ namespace korvash {
 
 BuildingScene::BuildingScene(const Text& title, int titlePicture) : picture(titlePicture)
 {
-    pageTitle = title.str();
+    pageTitle = title;
 }
 
 void BuildingScene::init()

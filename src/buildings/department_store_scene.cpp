@@ -120,7 +120,7 @@ void DepartmentStoreScene::erpressenFollowing()
 
 void DepartmentStoreScene::erpressenFollowing2()
 {
-    spr_update(pageTitle, "Kaufhaus, abends...", "Department store, in the evening...");
+    pageTitle = {"Kaufhaus, abends...", "Department store, in the evening..."};
     clearScreen();
     const int devices = roll(11) + 20;
     addCapped(gang().diebesgut, devices);

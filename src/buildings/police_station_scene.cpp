@@ -109,10 +109,11 @@ void PoliceStationScene::freeGangsterSuccess()
     constexpr float roomBesideKeypad = 660;
     const Text news{"Die Flucht gelingt. {}, wieviel Geld ", "The escape succeeds. {}, how much money",
                     freed.leader().name};
-    const auto address = Graph::outtextxy(*this, 40, 40, news, Graph::fitted(news, roomBesideKeypad));
+    const Graph::Fitted address = Graph::fit(news, roomBesideKeypad);
+    const auto addressLine = Graph::outtextxy(*this, 40, 40, address.text, address.style);
     const auto question = say(
         60, {{"willst du ihm als Belohnung geben (0-{})? ", "do you want to give him as reward (0-{})? ", freed.geld}});
-    const float width = std::max(address->size.width, question->size.width) / uiScale();
+    const float width = std::max(addressLine->size.width, question->size.width) / uiScale();
     showKeypad({width + 60, 60}, 0, freed.geld, {this, &PoliceStationScene::freeGangsterAmount});
 }
 

@@ -98,10 +98,10 @@ void UndergroundScene::offerTicket()
     // The new title shows from the next page on, when the gang has boarded.
     if (isTrainStation(haus)) {
         say(40, {{"Ein Eisenbahnticket kostet {} EUR.", "A train ticket costs {} EUR.", ticketPrice}});
-        pageTitle = spr("Eisenbahn", "Train");
+        pageTitle = {"Eisenbahn", "Train"};
     } else {
         say(40, {{"Ein U-Bahn Ticket kostet {} EUR.", "An underground ticket costs {} EUR.", ticketPrice}});
-        pageTitle = spr("U-Bahn", "Underground");
+        pageTitle = {"U-Bahn", "Underground"};
     }
     askYesNo({50, 70}, {"Willst du trotzdem mitfahren?", "Do you want to go anyway?"},
              {this, &UndergroundScene::taschenDiebstahlInBahnYesNo});

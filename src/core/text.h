@@ -3,9 +3,13 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace korvash {
 
@@ -30,13 +34,14 @@ void spr_update_n(std::string& slot, const char* german, const char* english, in
 
 /// A visible text, written beside its translation, with {} where values go:
 ///     Text{"Du bekommst {} EUR.", "You get {} EUR.", sum}
-/// It is put into the current language at once and stays in it.
+/// It is put into the current language at once and stays in it. It knows where its values that are words stand, so
+/// that a line too long for its page can cut short the longest of them, which is as a rule a player's name.
 class Text {
 public:
     template <class... Values>
     Text(fmt::format_string<const Values&...> german, fmt::format_string<const Values&...> english,
          const Values&... values)
-        : chosen(compose(german, english, fmt::make_format_args(values...)))
+        : Text(std::index_sequence_for<Values...>{}, german, english, values...)
     {
     }
 
@@ -45,10 +50,56 @@ public:
 
     const std::string& str() const { return chosen; }
 
+    /// The characters of the longest word among its values, or of the whole text if it has none.
+    std::size_t longestWordLength() const;
+    /// The same text with that word cut down to its first `kept` characters and "…".
+    Text shortened(std::size_t kept) const;
+
 private:
-    static std::string compose(fmt::string_view german, fmt::string_view english, fmt::format_args values);
+    /// Where a value stands in the text, in bytes.
+    struct Word {
+        std::size_t start;
+        std::size_t length;
+    };
+
+    static constexpr std::size_t mostValues = 16;
+
+    template <std::size_t... Index, class... Values>
+    Text(std::index_sequence<Index...>, fmt::string_view german, fmt::string_view english, const Values&... values)
+    {
+        static_assert(sizeof...(Values) <= mostValues);
+        compose(german, english, fmt::make_format_args(standIn<Index>(values)...), {wordOf(values)...});
+    }
+
+    template <class Value>
+    static constexpr bool isWord = std::is_convertible_v<const Value&, std::string_view>;
+
+    /// A word goes in as a mark, and the mark is replaced by the word afterwards, which shows where it stands.
+    template <std::size_t Index, class Value>
+    static const auto& standIn(const Value& value)
+    {
+        if constexpr (isWord<Value>)
+            return marks()[Index];
+        else
+            return value;
+    }
+
+    template <class Value>
+    static std::string_view wordOf(const Value& value)
+    {
+        if constexpr (isWord<Value>)
+            return value;
+        else
+            return {};
+    }
+
+    static const std::array<std::string, mostValues>& marks();
+    void compose(fmt::string_view german, fmt::string_view english, fmt::format_args values,
+                 std::initializer_list<std::string_view> words);
+    Word longestWord() const;
 
     std::string chosen;
+    std::vector<Word> words;
 };
 
 } // namespace korvash

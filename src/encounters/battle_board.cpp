@@ -8,6 +8,27 @@
 #include <algorithm>
 
 namespace korvash {
+namespace {
+
+// The information panel, in pixels of the battle's picture. Each side has a half of it, and the side whose turn it is
+// has the give-up button in its half, right of the gang's name.
+constexpr float panelHalf = 320;
+constexpr float giveUpLeft = 199;
+constexpr float gap = 4;
+constexpr TextStyle panelStyle{.size = 15};
+
+/// Where the lines of a side's half must end: the gang's name before the button, the member's before the other half.
+float nameEnd(int side)
+{
+    return giveUpLeft + panelHalf * static_cast<float>(side - 1) - gap;
+}
+
+float memberEnd(int side)
+{
+    return panelHalf * static_cast<float>(side) - gap;
+}
+
+} // namespace
 
 void HouseScene::kampf(bandentyp& gang1, bandentyp& gang2, TargetCallback onResult)
 {
@@ -92,7 +113,7 @@ Vec2 BattleScene::onPicture(Vec2 pixel) const
 void BattleScene::createLabels()
 {
     const auto labelAt = [this](int x, int y) {
-        auto label = add(Graph::createLabel(std::string(), {.size = 15}));
+        auto label = add(Graph::createLabel(std::string(), panelStyle));
         label->position = onPicture({x, y});
         // The picture reaches under a cut-out; the text must not.
         label->position.x = std::max(label->position.x, Utils::xoffset());
@@ -105,14 +126,14 @@ void BattleScene::createLabels()
 void BattleScene::updateLabels()
 {
     for (const int side : {1, 2}) {
-        labelsOf(side).name->setText(team(side).name);
+        writeOnPanel(*labelsOf(side).name, team(side).name, nameEnd(side));
         labelsOf(side).name->color = colors::white;
     }
     if (activeMember > team(activeSide).anzahl)
         return;
 
     const SideLabels& acting = labelsOf(activeSide);
-    acting.member->setText(actor().name);
+    writeOnPanel(*acting.member, actor().name, memberEnd(activeSide));
     acting.stats->setText(describeAttributes(actor()).str());
     acting.weapon->setText(describeWeapon(actor()).str());
 
@@ -124,9 +145,15 @@ void BattleScene::updateLabels()
 /// Shows a message in place of a gang's name, for a second.
 void BattleScene::announce(int side, const Text& message)
 {
-    labelsOf(side).name->setText(message.str());
+    writeOnPanel(*labelsOf(side).name, message, nameEnd(side));
     labelsOf(side).name->color = colors::red;
     pause(1000, {this, &BattleScene::updateLabels});
+}
+
+/// Fits the text between the label's left edge, which a cut-out may have moved, and `end` in pixels of the picture.
+void BattleScene::writeOnPanel(Label& label, const Text& text, float end) const
+{
+    Graph::setFitted(label, text, (onPicture({end, 0}).x - label.position.x) / uiScale(), panelStyle);
 }
 
 void BattleScene::markActor()
@@ -138,7 +165,7 @@ void BattleScene::markActor()
 
 void BattleScene::placeGiveUpButton()
 {
-    giveUpButton->position = onPicture({activeSide == 1 ? 199 : 519, 55});
+    giveUpButton->position = onPicture({giveUpLeft + panelHalf * static_cast<float>(activeSide - 1), 55});
     menu->visible = !computerActs();
 }
 

@@ -38,7 +38,7 @@ void BattleScene::resultScreen(int winner)
     // These end the battle's own timers; the figures and a shot in flight stop as the page is cleared.
     stopAllActions();
     unscheduleUpdate();
-    pageTitle = spr("Schlachtfeld", "Battlefield");
+    pageTitle = {"Schlachtfeld", "Battlefield"};
     clearScreen();
 
     fight_winner = winner;

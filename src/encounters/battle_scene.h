@@ -47,6 +47,7 @@ private:
     void createLabels();
     void updateLabels();
     void announce(int side, const Text& message);
+    void writeOnPanel(Label& label, const Text& text, float end) const;
     void markActor();
     void placeGiveUpButton();
 

@@ -26,6 +26,15 @@ void Label::setText(const std::string& text)
     }
 }
 
+void Label::setFont(Font font)
+{
+    if (font.file == face.file && font.size == face.size)
+        return;
+    face = std::move(font);
+    lines.clear();
+    setText(std::string(content));
+}
+
 void Label::draw(DrawList& list, const Transform& toScreen) const
 {
     float y = size.height;

@@ -14,6 +14,8 @@ public:
     Label(const std::string& text, Font font);
 
     void setText(const std::string& text);
+    /// Keeps the text.
+    void setFont(Font font);
     const std::string& text() const { return content; }
 
 protected:

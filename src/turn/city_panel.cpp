@@ -65,7 +65,10 @@ void City::createLabels()
         label->position = corner - Vec2{0, 20 * line} * uiScale();
         return label;
     };
-    nameLabel = addLabel(0, Graph::fitted(gang().name, width, small));
+    // The gang stays the same while the city is shown.
+    const Graph::Fitted name = Graph::fit(gang().name, width, small);
+    nameLabel = addLabel(0, name.style);
+    nameLabel->setText(name.text.str());
     moneyLabel = addLabel(1, small);
     stepsLabel = addLabel(2, small);
 }
@@ -80,7 +83,6 @@ Buttons::Item City::createPanelButton(float height, const Text& caption, TargetC
 
 void City::updateLabels()
 {
-    nameLabel->setText(gang().name);
     moneyLabel->setText(fmt::format("{} EUR", gang().geld));
     stepsLabel->setText(Text{"{} Schritte", "{} Steps", static_cast<int>(stepsLeft())}.str());
 }

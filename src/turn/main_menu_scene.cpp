@@ -125,7 +125,7 @@ void MainMenuScene::nextPlayerCallback()
 
 void MainMenuScene::showHub()
 {
-    startPage(fmt::format("{} - {} EUR - {} {}", gang().name, gang().geld, monate[monat], jahr));
+    startPage({"{} - {} EUR - {} {}", "{} - {} EUR - {} {}", gang().name, gang().geld, monate[monat], jahr});
     Utils::centerX(*add(createLogo()), 70);
     addPictureButtons();
     addSmallButtons();

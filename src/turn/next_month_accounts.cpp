@@ -13,8 +13,8 @@ namespace korvash {
 void NextMonthScene::continue4()
 {
     const auto proclaim = [this](float y, const Text& text) {
-        const TextStyle style = Graph::fitted(text, Utils::getSafeArea().width / uiScale() - 80, {.size = 50});
-        Utils::centerX(*Graph::outtextxyLayer(*this, 0, y, text, style), y);
+        const Graph::Fitted line = Graph::fit(text, Utils::getSafeArea().width / uiScale() - 80, {.size = 50});
+        Utils::centerX(*Graph::outtextxyLayer(*this, 0, y, line.text, line.style), y);
     };
 
     startPage({"Nächster Spieler", "Next player is on turn"});

@@ -26,7 +26,7 @@ bool papersWillDo(const bandentyp& checked)
 void PoliceControlScene::init()
 {
     HouseScene::init();
-    pageTitle = spr("Polizeikontrolle", "Police check");
+    pageTitle = {"Polizeikontrolle", "Police check"};
     showTitle(titlePicture, {this, &PoliceControlScene::mainCallback});
 }
 

@@ -65,7 +65,8 @@ Buttons::Item genbutton(int tag, Vec2 position, float width, const Text& text, T
 {
     return createItem(tag, position, std::move(onTap), [&](Color tint) {
         auto box = createButtonLayer({width, buttonHeight}, tint, opacity);
-        const auto caption = addCaption(*box, captionMargin, text, Graph::fitted(text, width - 1.5f * captionMargin));
+        const Graph::Fitted line = Graph::fit(text, width - 1.5f * captionMargin);
+        const auto caption = addCaption(*box, captionMargin, line.text, line.style);
         if (centred)
             caption->position.x = (box->size.width - caption->size.width) / 2;
         return box;
@@ -165,8 +166,8 @@ Buttons::Item Buttons::gangMember(int tag, Vec2 position, Size size, int member,
         auto card = createButtonLayer(size, selectable ? tint : colors::button);
         float fifths = 1.5f; // above the card's middle
         for (const Text& line : lines) {
-            const TextStyle style = Graph::fitted(line, size.width - 2 * captionMargin);
-            addCaption(*card, captionMargin, line, style)->position.y += fifths * card->size.height / 5;
+            const Graph::Fitted fitted = Graph::fit(line, size.width - 2 * captionMargin);
+            addCaption(*card, captionMargin, fitted.text, fitted.style)->position.y += fifths * card->size.height / 5;
             fifths -= 1;
         }
         return card;

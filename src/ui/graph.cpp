@@ -1,11 +1,34 @@
 #include "ui/graph.h"
 
 #include "ui/utils.h"
+#include "ui/window.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace korvash {
 namespace {
 
 constexpr float lineSpacing = 20;
+
+/// Letters smaller than this share of their size would be hard to read; a name is cut short instead.
+constexpr float smallestShare = 0.6f;
+/// What a line leaves free at the right edge of its page or window, at the least.
+constexpr float rightMargin = 20;
+
+/// The room for a line that starts at design x: up to the edge of the window that it is written in, or of the page.
+float roomRightOf(const Node& parent, float x)
+{
+    const auto* window = dynamic_cast<const Window*>(&parent);
+    const float edge = window ? window->width() : Utils::getSafeArea().width / uiScale();
+    return edge - x - rightMargin;
+}
+
+/// How far a line in smaller letters moves down to stand in the middle of the line in the usual ones.
+float centring(const TextStyle& usual, const TextStyle& smaller)
+{
+    return (usual.size - smaller.size) / 2;
+}
 
 void addWithShadow(Node& parent, const std::shared_ptr<Label>& label, const TextStyle& style)
 {
@@ -31,8 +54,14 @@ std::shared_ptr<Label> Graph::createLabel(const Text& text, const TextStyle& sty
 std::shared_ptr<Label> Graph::outtextxy(Node& parent, float x, float y, const Text& text, const TextStyle& style)
 {
     auto label = createLabel(text, style);
-    Utils::setPositionTranslated(*label, {x, y});
-    addWithShadow(parent, label, style);
+    TextStyle written = style;
+    if (const float room = roomRightOf(parent, x); label->size.width > room * uiScale()) {
+        const Fitted line = fit(text, room, style);
+        label = createLabel(line.text, line.style);
+        written = line.style;
+    }
+    Utils::setPositionTranslated(*label, {x, y + centring(style, written)});
+    addWithShadow(parent, label, written);
     return label;
 }
 
@@ -52,18 +81,41 @@ std::shared_ptr<Layer> Graph::createCaption(const Text& text, const TextStyle& s
     return layer;
 }
 
-TextStyle Graph::fitted(const Text& text, float width, TextStyle style)
+Graph::Fitted Graph::fit(const Text& text, float width, const TextStyle& style)
 {
+    const auto fits = [&](const Text& line, const TextStyle& tried) {
+        return createLabel(line, tried)->size.width <= width * uiScale();
+    };
+    Fitted line{text, style};
+
     // Letters are rounded to whole pixels, so a line does not shrink quite in proportion.
-    while (style.size > 1 && createLabel(text, style)->size.width > width * uiScale())
-        style.size -= 1;
-    return style;
+    const float smallest = std::ceil(style.size * smallestShare);
+    while (line.style.size > smallest && !fits(text, line.style))
+        line.style.size = std::max(smallest, line.style.size - 1);
+    if (fits(text, line.style))
+        return line;
+
+    // The most characters of the word that still let the line fit, if any do.
+    std::size_t fitting = 0;
+    for (std::size_t tooMany = text.longestWordLength(); tooMany - fitting > 1;) {
+        const std::size_t tried = (fitting + tooMany) / 2;
+        (fits(text.shortened(tried), line.style) ? fitting : tooMany) = tried;
+    }
+    line.text = text.shortened(fitting);
+    return line;
+}
+
+void Graph::setFitted(Label& label, const Text& text, float width, const TextStyle& style)
+{
+    const Fitted line = fit(text, width, style);
+    label.setFont({line.style.font, line.style.size * uiScale()});
+    label.setText(line.text.str());
 }
 
 void Graph::writeFitted(Node& parent, float x, float y, float width, const Text& text, const TextStyle& style)
 {
-    const TextStyle smaller = fitted(text, width, style);
-    outtextxy(parent, x, y + (style.size - smaller.size) / 2, text, smaller);
+    const Fitted line = fit(text, width, style);
+    outtextxy(parent, x, y + centring(style, line.style), line.text, line.style);
 }
 
 std::shared_ptr<Label> Graph::outlines(Node& parent, Vec2 position, std::initializer_list<Text> lines)

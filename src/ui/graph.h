@@ -21,7 +21,8 @@ public:
     static std::shared_ptr<Label> createLabel(const Text& text, const TextStyle& style = {});
 
     /// Writes a text with its top left corner at a design position. The shadow is a label of its own, so changing or
-    /// removing the one that is returned leaves it behind.
+    /// removing the one that is returned leaves it behind. A line that would run off its page or window, as one with
+    /// a long name may, is fitted into it.
     static std::shared_ptr<Label> outtextxy(Node& parent, float x, float y, const Text& text,
                                             const TextStyle& style = {});
 
@@ -32,10 +33,19 @@ public:
     /// A text and its shadow as one node, for the caller to place.
     static std::shared_ptr<Layer> createCaption(const Text& text, const TextStyle& style = {});
 
-    /// The style in which the text is at most `width` units wide: this one, or one with smaller letters.
-    static TextStyle fitted(const Text& text, float width, TextStyle style = {});
+    /// A line as it is written in at most `width` units: as it is if it fits; else in smaller letters, down to three
+    /// fifths of their size; and if even that is too wide, with its longest value, as a rule a player's name, cut
+    /// short with "…".
+    struct Fitted {
+        Text text;
+        TextStyle style;
+    };
+    static Fitted fit(const Text& text, float width, const TextStyle& style = {});
 
-    /// Writes a line that may hold a player's long name, in smaller letters if it would be wider than `width` units.
+    /// Puts a line into a label that stays where it is, fitted into `width` units.
+    static void setFitted(Label& label, const Text& text, float width, const TextStyle& style = {});
+
+    /// Writes a line that may hold a player's long name, fitted into `width` units and centred on its line's height.
     static void writeFitted(Node& parent, float x, float y, float width, const Text& text, const TextStyle& style = {});
 
     /// Writes lines one below the other, 20 units apart, and returns the last one.

@@ -41,7 +41,7 @@ void HouseScene::clearScreen(const std::string& image)
 
 void HouseScene::startPage(const Text& title)
 {
-    pageTitle = title.str();
+    pageTitle = title;
     clearScreen();
 }
 

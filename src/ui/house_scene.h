@@ -128,7 +128,7 @@ public:
 
 protected:
     std::shared_ptr<BatchNode> batchNode;
-    std::string pageTitle;
+    Text pageTitle{std::string()};
     std::shared_ptr<Menu> menu;
     std::shared_ptr<Window> window;
 

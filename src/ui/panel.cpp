@@ -24,14 +24,14 @@ void stretchOver(Node& sprite, const Rect& box)
     sprite.stretchTo(box.size());
 }
 
-Rect drawTitledFrame(Node& parent, BatchNode& batch, const Rect& box, const std::string& title)
+Rect drawTitledFrame(Node& parent, BatchNode& batch, const Rect& box, const Text& title)
 {
     const float band = 30 * uiScale();
     const float edge = 4 * uiScale();
     const float middle = box.centre().x;
 
-    const TextStyle style = Graph::fitted(title, box.width / uiScale() - 20, {.size = 15, .color = colors::black});
-    const auto label = parent.add(Graph::createLabel(title, style));
+    const Graph::Fitted line = Graph::fit(title, box.width / uiScale() - 20, {.size = 15, .color = colors::black});
+    const auto label = parent.add(Graph::createLabel(line.text, line.style));
     label->position = {std::trunc(middle - label->size.width / 2),
                        std::trunc(box.top() - band / 2 - label->size.height / 2)};
 

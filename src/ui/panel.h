@@ -1,6 +1,7 @@
 // Plain coloured rectangles, and the blue frame with a title that pages and windows share.
 #pragma once
 
+#include "core/text.h"
 #include "engine/sprite.h"
 
 #include <string>
@@ -25,6 +26,6 @@ void stretchOver(Node& sprite, const Rect& box);
 
 /// Draws a border over `box` with the title on a white plate at its top: the surfaces into `batch`, the lettering into
 /// `parent`. Returns the part of the box that is left for content.
-Rect drawTitledFrame(Node& parent, BatchNode& batch, const Rect& box, const std::string& title);
+Rect drawTitledFrame(Node& parent, BatchNode& batch, const Rect& box, const Text& title);
 
 } // namespace korvash

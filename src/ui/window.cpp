@@ -12,6 +12,7 @@ std::shared_ptr<Window> Window::createWithSize(Size size, const Text& title)
     const Size pixels = size * uiScale();
     const Size page = Utils::getSafeArea();
     auto window = create<Window>();
+    window->designWidth = size.width;
     window->initWithPosition({(page.width - pixels.width) / 2, (page.height - pixels.height) / 2 + Utils::yoffset()},
                              pixels, title);
     return window;
@@ -31,7 +32,7 @@ void Window::initWithPosition(Vec2 corner, Size pixels, const Text& title)
     // Content that is placed in design units gets the screen's insets added, so the frame has to follow it.
     const Rect frame{{Utils::xoffset(), -Utils::yoffset()}, pixels};
     const auto batch = add(create<BatchNode>());
-    batch->add(createPanel(drawTitledFrame(*this, *batch, frame, title.str()), colors::page));
+    batch->add(createPanel(drawTitledFrame(*this, *batch, frame, title), colors::page));
 }
 
 } // namespace korvash

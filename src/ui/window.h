@@ -15,8 +15,13 @@ public:
 
     static std::shared_ptr<Window> createWithSize(Size size, const Text& title);
 
+    /// In design units.
+    float width() const { return designWidth; }
+
 private:
     void initWithPosition(Vec2 corner, Size pixels, const Text& title);
+
+    float designWidth = 0;
 };
 
 } // namespace korvash

@@ -165,6 +165,40 @@ TEST_F(LoanShark, AnotherPlayerSellsIfBothAgreeAndGetsHisCapitalBack)
     EXPECT_EQ(seller.kapital, 0);
 }
 
+TEST_F(LoanShark, BothPlayersCanSayNoHoweverLongTheirNames)
+{
+    std::string cyrillic;
+    while (cyrillic.size() < 200)
+        cyrillic += "Ш";
+    bandentyp& seller = rivalOwner();
+    gang().geld = 5000;
+
+    for (const int language : {Language::German, Language::English}) {
+        gGamestate->language = language;
+        for (const std::string& name : {std::string(200, 'W'), std::string(150, 'W'), cyrillic}) {
+            SCOPED_TRACE(name);
+            seller.leader().name = gang().leader().name = name;
+            const auto expectAnswersOnThePage = [this] {
+                for (const MenuItem* answer : buttons())
+                    EXPECT_LE(boxOnScreen(*answer).right(), machine.screen.size.width);
+            };
+
+            choose(Buy);
+            expectAnswersOnThePage();
+            tapNo();
+            EXPECT_TRUE(hasLeft());
+
+            choose(Buy);
+            tapYes();
+            typeNumber(1000);
+            expectAnswersOnThePage();
+            tapNo();
+            EXPECT_TRUE(hasLeft());
+        }
+    }
+    EXPECT_EQ(seller.geschaeft, office);
+}
+
 TEST_F(LoanShark, TheSellersMoneyStopsAtTheLimit)
 {
     bandentyp& seller = rivalOwner();

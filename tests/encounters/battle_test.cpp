@@ -479,9 +479,11 @@ TEST_P(BattleOnScreen, LongNamesDoNotRunIntoEachOtherOnTheResultScreen)
     konverttyp(&wagenbesitzer[2]);
     start();
     giveUp();
+    // Too long for its column even in smaller letters, our name is cut short.
     const auto boxOf = [](const std::string& name) {
         const auto labels = findAll<Label>();
-        return boxOnScreen(**std::ranges::find(labels, name, &Label::text));
+        return boxOnScreen(**std::ranges::find_if(
+            labels, [&](const Label* label) { return label->text().starts_with(name.substr(0, 12)); }));
     };
     EXPECT_LT(boxOf(ours().name).right(), boxOf(theirs().name).x);
 }

@@ -1,5 +1,6 @@
 #include "turn/hub_test.h"
 
+#include "core/game_format.h"
 #include "core/links.h"
 #include "core/tables.h"
 #include "engine/files.h"
@@ -124,6 +125,29 @@ TEST_F(Hub, LongNamesStayOnTheirButtonsAndOnThePage)
         expectTextsWithin(*director().runningScene(), machine.screen.safeArea);
         for (MenuItem* button : buttons())
             expectTextsWithin(*button, boxOnScreen(*button));
+    }
+}
+
+TEST_F(Hub, AGameSavedWithNamesLongerThanTheWizardTakesLoadsAndKeepsItsButtonsOnThePage)
+{
+    // The wizard's field stops at 200 bytes, but a game file may hold any name.
+    const std::string huge(5000, 'W');
+    for (bandentyp& player : playingGangs())
+        player.name = player.leader().name = huge;
+    const auto saved = gameToText();
+    ASSERT_TRUE(saved);
+    seatPlayers();
+    ASSERT_TRUE(gameFromText(*saved));
+    EXPECT_EQ(gang().leader().name, huge);
+
+    for (const Picture picture : {Overview, GangWar, Pass}) {
+        open(picture);
+        for (MenuItem* button : buttons()) {
+            EXPECT_TRUE(machine.screen.safeArea.contains(boxOnScreen(*button).origin()));
+            EXPECT_LE(boxOnScreen(*button).right(), machine.screen.safeArea.right());
+        }
+        for (const Label* label : findAll<Label>())
+            EXPECT_LE(boxOnScreen(*label).right(), machine.screen.safeArea.right()) << label->text();
     }
 }
 

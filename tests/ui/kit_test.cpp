@@ -15,7 +15,7 @@ using testing::IsEmpty;
 
 class BlankScene : public HouseScene {
 public:
-    BlankScene() { pageTitle = "A blank page"; }
+    BlankScene() { pageTitle = std::string("A blank page"); }
 };
 
 /// Every widget is tried on a plain screen, a larger one and a wide one with a cut-out.
@@ -82,6 +82,57 @@ TEST_P(Kit, APromptTakesOneAnswer)
     tapNo();
     EXPECT_THAT(answers, ElementsAre(No));
     EXPECT_THAT(buttons(), IsEmpty());
+}
+
+TEST_P(Kit, ALineWithALongNameShrinksToThreeFifthsAndThenCutsTheName)
+{
+    std::string umlauts;
+    while (umlauts.size() < 200)
+        umlauts += "Ẅ";
+    const std::string names[] = {"Al", std::string(50, 'W'), std::string(200, 'W'), umlauts};
+    const float usualHeight = Graph::createLabel(std::string("Al"))->size.height;
+    const float pageRight = machine.screen.safeArea.right();
+    const std::string before = "Perhaps ", after = " should have a suitable";
+
+    std::vector<float> sizes;
+    std::vector<bool> cut;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        scene->clearScreen();
+        const auto line =
+            scene->say(40, {{"Vielleicht sollte {} erstmal eine", "Perhaps {} should have a suitable", name}});
+        const std::string& text = line->text();
+        const float size = line->size.height / usualHeight;
+        sizes.push_back(size);
+        cut.push_back(text.find("…") != std::string::npos);
+
+        EXPECT_LE(boxOnScreen(*line).right(), pageRight - 20 * uiScale() + 0.5f);
+        EXPECT_GE(size, 0.55f);
+        ASSERT_TRUE(text.starts_with(before) && text.ends_with(after)) << text;
+        const std::string shown = text.substr(before.size(), text.size() - before.size() - after.size());
+        if (cut.back()) {
+            // Only a name that does not fit in the smallest letters is cut, and only between its characters.
+            EXPECT_NEAR(size, 0.6f, 0.05f);
+            const std::string kept = shown.substr(0, shown.size() - std::string("…").size());
+            EXPECT_TRUE(name.starts_with(kept) && (name[kept.size()] & 0xC0) != 0x80) << shown;
+        } else {
+            EXPECT_EQ(shown, name);
+        }
+    }
+    EXPECT_FLOAT_EQ(sizes.front(), 1);
+    EXPECT_FALSE(cut.front());
+    EXPECT_TRUE(cut[2]);
+}
+
+TEST_P(Kit, AQuestionWithALongNameKeepsBothAnswersOnThePageAndKeepsItsOwnWords)
+{
+    scene->askYesNo(
+        40, {"{}, willst du den Laden immer noch kaufen?", "{}, still buy the shop?", std::string(200, 'W')}, record());
+    EXPECT_THAT(page(), HasSubstr("W…, still buy the shop?"));
+    for (const MenuItem* answer : buttons())
+        EXPECT_LE(boxOnScreen(*answer).right(), machine.screen.safeArea.right());
+    tapNo();
+    EXPECT_THAT(answers, ElementsAre(No));
 }
 
 TEST_P(Kit, TheKeypadReportsOnlyNumbersInItsRange)
