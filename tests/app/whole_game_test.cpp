@@ -26,6 +26,10 @@ TEST_P(WholeGame, PlaysFromTheFirstLaunchToVictory)
 // One to four players, in both languages and on all three screens.
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, testing::Values(110, 111, 112, 113), testing::PrintToStringParamName());
 
+// Names as long as the wizard's field takes, in its widest letters, on a screen of 1136 x 640: the one game begins in
+// English and the other in German, and in both the owner of a loan shark's office is asked by name whether he sells.
+INSTANTIATE_TEST_SUITE_P(LongNames, WholeGame, testing::Values(27, 30));
+
 TEST(WholeGames, EnterEveryKindOfBuildingAndEveryMaze)
 {
     // Any change to the rules sends a seed down another road, so it takes as many games as it takes.

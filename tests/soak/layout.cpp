@@ -59,13 +59,22 @@ std::string describe(MenuItem& item)
     return captions.empty() ? "a picture button" : "the button " + quote(*captions.front());
 }
 
+/// What the page says, to tell which page a flaw is on.
+std::string describe(const View& view)
+{
+    std::string said;
+    for (const Label* label : view.texts)
+        said += (said.empty() ? "" : " / ") + quote(*label);
+    return said;
+}
+
 class Inspection {
 public:
     explicit Inspection(const View& view) : view(view)
     {
         for (MenuItem* item : view.items) {
-            if (item->enabled && !coversPage(*item) && !liesWithin(Driver::boxOnScreen(*item), screen))
-                flaws.push_back(describe(*item) + " leaves the screen");
+            if (item->enabled && !coversPage(*item) && !liesWithin(Driver::boxOnScreen(*item), page))
+                flaws.push_back(describe(*item) + " leaves the page that says " + describe(view));
         }
         for (const Label* label : view.texts) {
             if (!isHiddenByPicture(*label))
@@ -123,6 +132,7 @@ private:
 
     const View& view;
     const Rect screen{{}, platform().visibleSize()};
+    const Rect page{{Utils::xoffset(), 0}, Utils::getSafeArea()};
     std::vector<std::pair<const Label*, Rect>> inspected;
 };
 

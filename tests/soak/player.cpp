@@ -30,14 +30,15 @@ bool isVictory(const View& view)
 
 Setup::Setup(unsigned seed, Dice& dice)
     : players(1 + static_cast<int>(seed % 4)), language(seed / 4 % 2 == 0 ? "en" : "de"), screen(allScreens[seed % 3]),
-      targetScore(dice.pick(targetScores)), headStart(dice.oneIn(2))
+      targetScore(dice.pick(targetScores)), headStart(dice.oneIn(2)), longNames(seed / 24 % 2 == 1)
 {
 }
 
 std::string Setup::describe() const
 {
-    return fmt::format("{} playing to {} points{}, {}, {} x {}", players, targetScore,
-                       headStart ? " with a head start" : "", language, screen.size.width, screen.size.height);
+    return fmt::format("{} playing to {} points{}{}, {}, {} x {}", players, targetScore,
+                       headStart ? " with a head start" : "", longNames ? " with long names" : "", language,
+                       screen.size.width, screen.size.height);
 }
 
 Player::Player(unsigned seed) : dice(~seed), wanted(seed, dice)

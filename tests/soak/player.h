@@ -16,7 +16,8 @@ class MazeScene;
 
 namespace korvash::soak {
 
-/// Any 24 seeds in a row have every mix of players, language and screen.
+/// Any 24 seeds in a row have every mix of players, language and screen. Seeds 24 to 47, 72 to 95 and so on play
+/// with long names.
 struct Setup {
     Setup(unsigned seed, Dice& dice);
     std::string describe() const;
@@ -26,6 +27,8 @@ struct Setup {
     Screen screen;
     int targetScore;
     bool headStart;
+    /// As long as the wizard's field takes, in the widest letters.
+    bool longNames;
 };
 
 /// The same seed is always the same game.

@@ -20,13 +20,19 @@ std::vector<Route> routesToBuildings(const bandentyp& driver)
     return routes;
 }
 
-bool hasBusinessAt(int code)
+/// A gang that has no loan shark's office would buy another player's, who is then asked by name.
+bool isOfficeForSale(int code)
+{
+    return gang().geschaeft == 0 && code != 0 && std::ranges::count(playingGangs(), code, &bandentyp::geschaeft) > 0;
+}
+
+bool hasBusinessAt(int code, bool seeksNames)
 {
     const bandentyp& g = gang();
     const std::array places{g.deport, g.deport_pol, g.erp_ort, g.kreditort, g.geschaeft, g.deal_casino, g.deal_bank};
     const bool sells = g.kind > 0 || g.alkohol > 0 || g.diebesgut > 0;
     return std::ranges::count(places, code) > 0 || (sells && kindOf(code) == BuildingKind::Pub) ||
-           (g.deal_schmuggel > 0 && kindOf(code) == BuildingKind::Airport);
+           (g.deal_schmuggel > 0 && kindOf(code) == BuildingKind::Airport) || (seeksNames && isOfficeForSale(code));
 }
 
 /// The big raids take a strong gang, so spare money goes into a room, men and weapons.
@@ -75,7 +81,7 @@ int Player::chooseDestination(const std::vector<Route>& routes)
     const auto appeal = [this](const Route& route) {
         const int code = typeAt(route.goal);
         const double way = route.length + 5;
-        const double business = hasBusinessAt(code) ? 30 : strengthensGang(kindOf(code)) ? 8 : 1;
+        const double business = hasBusinessAt(code, wanted.longNames) ? 30 : strengthensGang(kindOf(code)) ? 8 : 1;
         const double risk = code == verbrechen ? 0.02 : 1;
         return business * risk * experience.appealOf(nameOf(kindOf(code))) / (way * way);
     };

@@ -12,6 +12,17 @@ namespace {
 
 constexpr std::array names{"Al", "Maria", "Jürgen", "Charlotte", "Maximilian", "Big Tony", "Night Owls", "Die Füchse"};
 
+/// More of the widest letters than the wizard's field takes, which keeps what fits within its limit.
+std::string longName(std::string_view letters)
+{
+    std::string name;
+    while (name.size() < 400)
+        name += letters;
+    return name;
+}
+
+const std::array longNames{longName("W"), longName("Ẅ"), longName("Ш"), longName("WẄШ")};
+
 std::string captionOf(MenuItem& button)
 {
     const auto labels = Driver::findAll<Label>(button);
@@ -41,7 +52,7 @@ void Player::answerWizard(const View& view)
     } else if (const auto* headStart = view.withSymbol(wanted.headStart ? Symbol::Yes : Symbol::No)) {
         tap(*headStart);
     } else if (const auto field = director().keyboardTarget(); field && field->text().empty()) {
-        game.type(dice.pick(names));
+        game.type(wanted.longNames ? dice.pick(longNames) : std::string(dice.pick(names)));
         if (dice.oneIn(2))
             game.pressEnter();
     } else {
@@ -82,6 +93,10 @@ void Player::tapAnyButton(const View& view)
         if (const MenuItem* row = view.withSymbol(strengthening); row && dice.oneIn(2))
             return tap(*row);
     }
+    // With long names he seeks out the page on which one player asks another by name: an office changes hands.
+    if (const MenuItem* office = view.withSymbol(Symbol::BuyOffice);
+        office && wanted.longNames && gang().geschaeft == 0 && dice.oneIn(2))
+        return tap(*office);
 
     const MenuItem* wayOut = view.withSymbol(Symbol::Leave);
     MenuItem* chosen = dice.pick(view.buttons, [&](MenuItem* button) {
