@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Takes the program, as built with the sanitizers, on a tour of the game in a real window: the whole opening with no
 # input, the wizard, the hub in windows of 1 x 1, 3 x 2 and 4000 x 3000 pixels and back, a close; then, on a game
-# moved to the harbour, a drive through the city, the harbour and its pub, a container theft given up, an arrest, a
-# battle against the police and the court, and another close. Any report of the sanitizers or of the standard
-# library, or an end with a status other than 0, fails it: tour.sh PROGRAM HELPERS [PICTURES], where HELPERS is the
-# folder of korvash_harbour_game and libkorvash_kept_libraries.so, and PICTURES a folder for a screenshot of each sight.
+# moved to the harbour, a drive through the city, the harbour and its pub, a container theft given up, an arrest, an
+# escape from the police in a window of 1704 x 960 and back, a battle against them with a turn on each side, the court,
+# and another close. Any report of the sanitizers or of the standard library, or an end with a status other than 0,
+# fails it: tour.sh PROGRAM HELPERS [PICTURES], where HELPERS is the folder of korvash_harbour_game and
+# libkorvash_kept_libraries.so, and PICTURES a folder for a screenshot of each sight.
 set -euo pipefail
 
 game_program=$(realpath "$1")
@@ -138,6 +139,24 @@ press() {
   click "$1" "$2"
 }
 
+# After the harbour's menu: the container theft, given up, and the police who come to arrest the gang.
+steal_containers_and_give_up() {
+  press 900 335 "stealing containers"
+  press 225 167 "the containers' rules"
+  eventually "the container theft did not begin" shows_a_button 1030 100
+  see maze
+  click 1030 100 # Give up
+  press 525 332 "giving up the maze"
+  eventually "the police did not come" shows_a_button 290 137
+}
+battle_or_city() { shows_a_button 545 546 || shows_the_city; }
+# shows_a_square X Y: the lighter blue of a square button with a picture, as the arrows of the mazes, lies there.
+shows_a_square() { [[ $(import -window "$window" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:) == 75A7F7* ]]; }
+# In the battle, the gang's leader is offered to walk or to use her weapon, on such buttons above her.
+offers_the_choice() { shows_a_square 410 212; }
+leaves_the_choice() { ! offers_the_choice; }
+choice_or_end() { offers_the_choice || shows_a_button 620 607; }
+
 start
 eventually "the opening's first story line did not appear" shows_story_line 1
 see opening-first-line
@@ -186,21 +205,43 @@ see pub
 click 900 495 # Nothing
 eventually "the pub did not lead back to the city" shows_the_city
 enter_above # the harbour again, whose title is shown only once
-press 900 335 "stealing containers"
-press 225 167 "the containers' rules"
-eventually "the container theft did not begin" shows_a_button 1030 100
-see maze
-click 1030 100 # Give up
-press 525 332 "giving up the maze"
-eventually "the police did not come" shows_a_button 290 137
+steal_containers_and_give_up
 see arrest
-click 290 182 # Bribe policemen
-press 320 312 "declining the bribe" # No
-press 225 417 "the fight with the police"
-eventually "the battle did not begin" shows_a_button 545 546
+click 290 137 # Escape attempt
+press 225 367 "the escape's rules"
+eventually "the escape did not begin" shows_a_square 1110 455
+see escape
+click 1080 485 # Right, which starts the escape's clock
+# The maze's buttons keep to the window's edges, in a window of any size.
+xdotool windowsize --sync "$window" 1704 960
+eventually "the escape did not show in a window of 1704 x 960" shows_a_picture
+see escape-1704x960
+xdotool windowsize --sync "$window" 1136 640
+eventually "the escape did not come back in its first size" shows_a_square 1110 455
+# The police give up after twenty seconds. Whether they have caught the gang or not, the page then has one button.
+eventually "the escape did not end" shows_a_button 225 107
+click 225 107
+eventually "neither the battle nor the city came" battle_or_city
+if shows_the_city; then
+  # The gang got away, so the police are met at the next container theft.
+  enter_above
+  steal_containers_and_give_up
+  click 290 182 # Bribe policemen
+  press 320 312 "declining the bribe" # No
+  press 225 417 "the fight with the police"
+  eventually "the battle did not begin" shows_a_button 545 546
+fi
 see battle
-click 545 546 # Give up
-press 525 332 "giving up the battle"
+# The gang's leader strikes out to the right, where her fists reach no-one, and the police take their turns. She may
+# fall to them; if not, she gives up.
+click 436 235 # Weapon
+press 480 306 "the weapon's directions" # Right
+eventually "the police did not take their turns" leaves_the_choice
+eventually "neither the gang's turn nor the battle's end came" choice_or_end
+if offers_the_choice; then
+  click 545 546 # Give up
+  press 525 332 "giving up the battle"
+fi
 press 620 607 "the battle's end"
 # The court sentences or acquits, and says so in one line or two.
 sentenced() { shows_a_button 225 132 || shows_a_button 225 247; }
