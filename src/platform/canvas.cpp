@@ -101,7 +101,7 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, Vec2 pixelsPe
             texture = {.image = image.weak_from_this(),
                        .file = std::move(file),
                        .pixels = std::move(picture.pixels),
-                       .clearWindow = software && image.file == framePicture ? picture.clearWindow : SDL_Rect{},
+                       .frame = software && image.file == framePicture,
                        .opaqueParts = std::move(picture.opaqueParts)};
             Uint32 format = 0;
             int width = 0;
@@ -157,8 +157,8 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
                                             texture.opaqueParts.contain(source)));
     SDL_SetTextureBlendMode(pixels, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer would blend every clear pixel of a frame over the city.
-    if (quad.angle == 0 && !paint.flipped && !texture.smooth && !SDL_RectEmpty(&texture.clearWindow) &&
-        texture.strips.draw(renderer.get(), pixels, texture.clearWindow, source, target))
+    if (texture.frame && quad.angle == 0 && !paint.flipped && !texture.smooth &&
+        texture.strips.draw(renderer.get(), pixels, source, target))
         return;
     SDL_RenderCopyEx(renderer.get(), pixels, &source, &target, quad.angle, nullptr,
                      paint.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

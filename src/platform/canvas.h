@@ -48,8 +48,8 @@ private:
         Vec2 density{1, 1};  ///< of a picture: its pixels for each unit of its size
         bool opaque = false; ///< a picture without alpha, which covers what lies under it
         bool smooth = false;
-        SDL_Rect clearWindow{};  ///< of a picture, in its pixels: see PictureTexture
-        FrameStrips strips;      ///< of a picture with a large clear window
+        bool frame = false;      ///< the city's frame, which the software renderer draws as strips
+        FrameStrips strips;      ///< of the frame
         OpaqueParts opaqueParts; ///< of a picture
     };
 

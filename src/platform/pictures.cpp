@@ -127,74 +127,6 @@ private:
     int rowsRead = 0;
 };
 
-/// Finds the largest rectangle of clear pixels around a picture's middle pixel, such as a frame's window. It keeps
-/// only the clear run through the middle column of each row, taken as the rows are read.
-class ClearWindow {
-public:
-    explicit ClearWindow(int width) : width(width) {}
-
-    /// A row of ARGB pixels.
-    void addRow(const unsigned char* pixels)
-    {
-        const auto clear = [&](int x) {
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, pixels + std::ptrdiff_t{x} * 4, sizeof pixel);
-            return pixel >> 24 == 0;
-        };
-        Run run{width / 2, width / 2};
-        if (clear(run.left)) {
-            while (run.left > 0 && clear(run.left - 1))
-                --run.left;
-            while (run.right < width && clear(run.right))
-                ++run.right;
-        }
-        runs.push_back(run);
-    }
-
-    /// Once all rows have been added.
-    SDL_Rect largest() const
-    {
-        // The columns that the rows from the middle one to each row above it have clear, and to each row below.
-        const int middle = static_cast<int>(runs.size()) / 2;
-        const auto sharedRuns = [&](int step) {
-            std::vector<Run> shared;
-            Run common = runs[middle];
-            for (int y = middle; y >= 0 && y < static_cast<int>(runs.size()); y += step) {
-                common = {std::max(common.left, runs[y].left), std::min(common.right, runs[y].right)};
-                if (common.width() <= 0)
-                    break;
-                shared.push_back(common);
-            }
-            return shared;
-        };
-        const std::vector<Run> up = sharedRuns(-1);
-        const std::vector<Run> down = sharedRuns(1);
-
-        SDL_Rect best{};
-        for (int above = 0; above < static_cast<int>(up.size()); ++above) {
-            for (int below = 0; below < static_cast<int>(down.size()); ++below) {
-                const Run both{std::max(up[above].left, down[below].left),
-                               std::min(up[above].right, down[below].right)};
-                const int height = above + 1 + below;
-                if (both.width() * height > best.w * best.h)
-                    best = {both.left, middle - above, both.width(), height};
-            }
-        }
-        return best;
-    }
-
-private:
-    /// Columns [left, right), all clear.
-    struct Run {
-        int left = 0;
-        int right = 0;
-        int width() const { return right - left; }
-    };
-
-    int width;
-    std::vector<Run> runs; ///< one for each row, from the top
-};
-
 sdl::Surface newSurface(const Decoder& picture, int height, const std::string& path)
 {
     sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width(), height, 32, picture.format()));
@@ -247,20 +179,17 @@ PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path)
     sdl::Texture texture(
         SDL_CreateTexture(renderer, picture.format(), SDL_TEXTUREACCESS_STATIC, picture.width(), picture.height()));
     const sdl::Surface rows = newSurface(picture, std::min(bandHeight, picture.height()), path);
-    ClearWindow window(picture.width());
     OpaqueParts opaqueParts;
     for (int y = 0; y < picture.height(); y += bandHeight) {
         const SDL_Rect band{0, y, picture.width(), std::min(bandHeight, picture.height() - y)};
         picture.readRows(*rows, band.h);
         if (!texture || SDL_UpdateTexture(texture.get(), &band, rows->pixels, rows->pitch) != 0)
             throw sdl::Error("cannot show " + path);
-        for (int row = 0; row < band.h; ++row) {
-            const auto* pixels = static_cast<const unsigned char*>(rows->pixels) + std::ptrdiff_t{row} * rows->pitch;
-            window.addRow(pixels);
-            opaqueParts.addRow(pixels, picture.width());
-        }
+        for (int row = 0; row < band.h; ++row)
+            opaqueParts.addRow(static_cast<const unsigned char*>(rows->pixels) + std::ptrdiff_t{row} * rows->pitch,
+                               picture.width());
     }
-    return {std::move(texture), window.largest(), std::move(opaqueParts)};
+    return {std::move(texture), std::move(opaqueParts)};
 }
 
 bool savePicture(SDL_Renderer* renderer, const SDL_Rect& area, const std::string& path)

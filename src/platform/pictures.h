@@ -23,9 +23,6 @@ sdl::Surface loadPicture(const std::string& path);
 /// A picture in the renderer's memory.
 struct PictureTexture {
     sdl::Texture pixels;
-    /// In pixels, the largest rectangle of fully clear ones that holds the picture's middle pixel, such as the window
-    /// of a frame through which the city shows: no need to draw it. Empty where the middle is not clear.
-    SDL_Rect clearWindow{};
     OpaqueParts opaqueParts;
 };
 PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path);

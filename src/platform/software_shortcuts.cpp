@@ -45,47 +45,64 @@ void copyInto(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect& part, S
     SDL_SetTextureBlendMode(from, blending);
 }
 
-/// The bounds of the texels of `part` that are not opaque, counted from its top left corner, read band by band.
-SDL_Rect notOpaque(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect& part)
+/// Of a picture scaled for the screen, the pixels that drawing it blends with what lies under it.
+struct SeeThrough {
+    SDL_Rect bounds; ///< of all that are not opaque
+    SDL_Rect clear;  ///< among them, a rectangle of fully clear ones around the middle, which change nothing
+};
+
+/// Reads the pixels of `scaled` back band by band. Where it cannot, all of them are blended.
+SeeThrough readBack(SDL_Renderer* renderer, SDL_Texture* scaled, int width, int height)
 {
     constexpr int bandHeight = 32;
     const sdl::Texture band(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, part.w, bandHeight));
-    const SDL_Rect all{0, 0, part.w, part.h};
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, bandHeight));
+    const SeeThrough unread{{0, 0, width, height}, {}};
     if (!band)
-        return all;
-    std::vector<Uint32> pixels(static_cast<std::size_t>(part.w) * bandHeight);
+        return unread;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * bandHeight);
     const auto seeThrough = [](Uint32 pixel) { return pixel >> 24 != SDL_ALPHA_OPAQUE; };
+    const auto clear = [](Uint32 pixel) { return pixel >> 24 == SDL_ALPHA_TRANSPARENT; };
     SDL_Rect bounds{};
-    for (int y = 0; y < part.h; y += bandHeight) {
-        const SDL_Rect rows{0, 0, part.w, std::min(bandHeight, part.h - y)};
-        const SDL_Rect texels{part.x, part.y + y, rows.w, rows.h};
-        copyInto(renderer, from, texels, band.get(), &rows);
-        if (SDL_RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_ARGB8888, pixels.data(), part.w * 4) != 0)
-            return all;
+    std::vector<std::array<int, 2>> middleRuns; // of each row, the clear columns [left, right) through the middle one
+    for (int y = 0; y < height; y += bandHeight) {
+        const SDL_Rect rows{0, 0, width, std::min(bandHeight, height - y)};
+        const SDL_Rect part{0, y, rows.w, rows.h};
+        copyInto(renderer, scaled, part, band.get(), &rows);
+        if (SDL_RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+            return unread;
         for (int row = 0; row < rows.h; ++row) {
-            const auto begin = pixels.begin() + std::ptrdiff_t{row} * part.w;
-            const auto end = begin + part.w;
+            const auto begin = pixels.begin() + std::ptrdiff_t{row} * width;
+            const auto end = begin + width;
             const auto first = std::find_if(begin, end, seeThrough);
-            if (first == end)
-                continue;
-            const auto last =
-                std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), seeThrough).base();
-            const SDL_Rect run{static_cast<int>(first - begin), y + row, static_cast<int>(last - first), 1};
-            SDL_UnionRect(&bounds, &run, &bounds);
+            if (first != end) {
+                const auto last =
+                    std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), seeThrough).base();
+                const SDL_Rect run{static_cast<int>(first - begin), y + row, static_cast<int>(last - first), 1};
+                SDL_UnionRect(&bounds, &run, &bounds);
+            }
+            const auto middle = begin + width / 2;
+            const auto right = clear(*middle) ? std::find_if_not(middle, end, clear) : middle;
+            const auto left = right == middle ? middle
+                                              : std::find_if_not(std::make_reverse_iterator(middle),
+                                                                 std::make_reverse_iterator(begin), clear)
+                                                    .base();
+            middleRuns.push_back({static_cast<int>(left - begin), static_cast<int>(right - begin)});
         }
     }
-    return bounds;
-}
-
-/// Of the `targetLength` pixels that a source of `length` texels from `start` fills, those that show only the texels
-/// [from, to): all whose whole width these cover, less one on each side for the rounding of the renderer's sampling.
-std::array<int, 2> pixelsInside(int start, int length, int targetLength, int from, int to)
-{
-    const auto pixelAt = [&](int texel) { return std::int64_t{texel - start} * targetLength / std::max(length, 1); };
-    const std::int64_t first = std::clamp<std::int64_t>(pixelAt(from) + 2, 0, targetLength);
-    // In a window a few pixels wide, the first may lie past the last: then there are none.
-    return {static_cast<int>(first), static_cast<int>(std::clamp<std::int64_t>(pixelAt(to) - 1, first, targetLength))};
+    // The rows above and below the middle one that are clear wherever it is.
+    const int middle = height / 2;
+    const auto [left, right] = middleRuns[middle];
+    if (left >= right)
+        return {bounds, {bounds.x, bounds.y, 0, 0}};
+    const auto across = [&](int y) { return middleRuns[y][0] <= left && middleRuns[y][1] >= right; };
+    int top = middle;
+    int bottom = middle + 1;
+    while (top > 0 && across(top - 1))
+        --top;
+    while (bottom < height && across(bottom))
+        ++bottom;
+    return {bounds, {left, top, right - left, bottom - top}};
 }
 
 /// Whether the renderer draws all of `box`: the software renderer samples a picture that it clips in other places.
@@ -115,8 +132,7 @@ std::array<SDL_Rect, 4> around(const SDL_Rect& outer, const SDL_Rect& inner)
 
 } // namespace
 
-bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& window, const SDL_Rect& from,
-                       const SDL_Rect& to)
+bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& from, const SDL_Rect& to)
 {
     // The opaque border is copied as it is, which only a picture drawn as it is may be.
     Uint8 red = 0;
@@ -131,16 +147,10 @@ bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Re
         return false;
 
     if (!SDL_RectEquals(&from, &source) || !SDL_RectEquals(&to, &target)) {
-        const auto [left, right] = pixelsInside(from.x, from.w, to.w, window.x, window.x + window.w);
-        const auto [top, bottom] = pixelsInside(from.y, from.h, to.h, window.y, window.y + window.h);
-        const SDL_Rect clear{left, top, right - left, bottom - top};
-        // Other parts of the same picture leave the strips alone.
-        if (std::int64_t{clear.w} * clear.h * 4 < std::int64_t{to.w} * to.h)
-            return false;
         source = from;
         target = to;
         strips.clear();
-        scale(renderer, pixels, clear);
+        scale(renderer, pixels);
     }
 
     for (const Strip& strip : strips) {
@@ -155,7 +165,7 @@ bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Re
 /// window lie a few that are blended, and the software renderer blends a picture that it scales with other sums than
 /// one that it copies pixel for pixel: so these strips keep each row twice, and halving them again on the screen
 /// blends as drawing the whole picture would, whichever of its two rows each pixel takes.
-void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& clear)
+void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels)
 {
     const DrawingAside aside(renderer);
     Uint32 format = 0;
@@ -171,7 +181,7 @@ void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_R
         return;
     const SDL_Rect all{0, 0, target.w, target.h};
     copyInto(renderer, pixels, source, whole.get());
-    const SDL_Rect seeThrough = notOpaque(renderer, whole.get(), all); // Outside it, all pixels are opaque.
+    const SeeThrough blended = readBack(renderer, whole.get(), target.w, target.h);
 
     const int rows = source.w == target.w && source.h == target.h ? 1 : 2;
     const auto add = [&](const SDL_Rect& place, int height, SDL_BlendMode blending) {
@@ -181,11 +191,9 @@ void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_R
         if (strip.pixels)
             copyInto(renderer, whole.get(), place, strip.pixels.get());
     };
-    for (const SDL_Rect& place : around(all, seeThrough))
+    for (const SDL_Rect& place : around(all, blended.bounds))
         add(place, 1, SDL_BLENDMODE_NONE);
-    SDL_Rect window{};
-    SDL_IntersectRect(&clear, &seeThrough, &window);
-    for (const SDL_Rect& place : around(seeThrough, window))
+    for (const SDL_Rect& place : around(blended.bounds, blended.clear))
         add(place, rows, SDL_BLENDMODE_BLEND);
     if (std::ranges::any_of(strips, [](const Strip& strip) { return !strip.pixels; }))
         strips.clear();

@@ -19,13 +19,11 @@ inline constexpr std::string_view framePicture = "sprites-city-frame.png";
 class FrameStrips {
 public:
     /// Draws the `source` part of `pixels` over `target` just as drawing it whole would, but leaves out the pixels that
-    /// show only its clear `window`. Does nothing and says so where those are too few to be worth it, or where the
-    /// texture has a colour or opacity of its own.
-    bool draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& window, const SDL_Rect& source,
-              const SDL_Rect& target);
+    /// show only its clear window. Does nothing and says so where the texture has a colour or opacity of its own.
+    bool draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& source, const SDL_Rect& target);
 
 private:
-    void scale(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& clear);
+    void scale(SDL_Renderer* renderer, SDL_Texture* pixels);
 
     struct Strip {
         SDL_Rect place; ///< in the target

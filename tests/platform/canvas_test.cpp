@@ -136,29 +136,27 @@ TEST_F(Drawing, APartOfAPictureLooksAsBlendedWhereverItIsOpaqueThroughout)
 }
 
 /// A frame of half-clear texels, each unlike its neighbours, around a clear window, drawn over blue as the city's
-/// frame is drawn over the map.
+/// frame is drawn over the map, against the same picture under another name, which the canvas draws whole.
 class FrameOverFill : public Drawing {
 protected:
     static constexpr int width = 60;
     static constexpr int height = 40;
 
-    /// With a dot in its window, barely there and as blue as what lies under it, the frame has no clear window: it is
-    /// drawn whole, and looks as it should.
-    static void writeFrame(const std::string& file, bool dotted)
+    static void writeFrame(const std::function<bool(int x, int y)>& inWindow)
     {
         std::vector<png_byte> pixels;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const bool inWindow = x >= 7 && x < width - 9 && y >= 5 && y < height - 6;
-                const bool dot = dotted && x == width / 2 && y == height / 2;
                 const std::array<int, 4> pixel =
-                    inWindow ? std::array{0, 0, 255, dot ? 1 : 0}
-                             : std::array{x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256, 64 + (x * 7 + y * 13) % 128};
+                    inWindow(x, y)
+                        ? std::array{0, 0, 255, 0}
+                        : std::array{x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256, 64 + (x * 7 + y * 13) % 128};
                 for (const int channel : pixel)
                     pixels.push_back(static_cast<png_byte>(channel));
             }
         }
-        ASSERT_TRUE(writePng(writablePath(file), {.width = width, .height = height, .channels = 4}, pixels));
+        for (const std::string& file : {std::string(framePicture), std::string("whole.png")})
+            ASSERT_TRUE(writePng(writablePath(file), {.width = width, .height = height, .channels = 4}, pixels));
     }
 
     /// Over a view of 100 x 80 units, shown `zoom` times as large; the frame is half as large in units as in texels.
@@ -182,9 +180,19 @@ protected:
 
 TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
 {
-    const std::string file(framePicture); // Only the city's frame is drawn as strips.
-    writeFrame(file, false);
-    writeFrame("dotted.png", true);
+    const struct {
+        const char* shape;
+        std::function<bool(int x, int y)> inWindow;
+        bool clearMiddle;
+    } shapes[] = {
+        {"a window", [](int x, int y) { return x >= 7 && x < width - 9 && y >= 5 && y < height - 6; }, true},
+        {"a cross, whose bar through the middle row is the shorter",
+         [](int x, int y) {
+             return (x >= 25 && x < 36 && y >= 3 && y < 37) || (x >= 12 && x < 50 && y >= 17 && y < 23);
+         },
+         true},
+        {"a window beside the middle", [](int x, int y) { return x >= 33 && x < 55 && y >= 4 && y < 36; }, false},
+    };
     const struct {
         const char* how;
         float zoom;
@@ -194,15 +202,18 @@ TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
         {"two thirds across and three quarters down", 1, {{10, 10}, {40, 30}}},
         {"at an odd zoom", 1.37f, {{10.3f, 7.7f}, {51.1f, 32.8f}}},
     };
-    for (const auto& [how, zoom, box] : cases) {
-        for (const bool smooth : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}, {}", how, smooth ? "smooth" : "sharp"));
-            const sdl::Surface framed = draw(file, zoom, box, smooth);
-            const sdl::Surface whole = draw("dotted.png", zoom, box, smooth);
-            EXPECT_EQ(unlikePixels(framed, whole), 0);
-            constexpr Color fill{0, 0, 255};
-            EXPECT_EQ(colourAt(framed, box.centre() * zoom), fill);
-            EXPECT_FALSE(colourAt(framed, Vec2{box.x + 1, box.top() - 1} * zoom) == fill);
+    for (const auto& [shape, inWindow, clearMiddle] : shapes) {
+        writeFrame(inWindow);
+        for (const auto& [how, zoom, box] : cases) {
+            for (const bool smooth : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}, {}, {}", shape, how, smooth ? "smooth" : "sharp"));
+                const sdl::Surface framed = draw(std::string(framePicture), zoom, box, smooth);
+                const sdl::Surface whole = draw("whole.png", zoom, box, smooth);
+                EXPECT_EQ(unlikePixels(framed, whole), 0);
+                constexpr Color fill{0, 0, 255};
+                EXPECT_EQ(colourAt(framed, box.centre() * zoom) == fill, clearMiddle);
+                EXPECT_FALSE(colourAt(framed, Vec2{box.x + 1, box.top() - 1} * zoom) == fill);
+            }
         }
     }
 }

@@ -59,12 +59,11 @@ protected:
         return screen;
     }
 
-    /// What loading the picture finds of it that need not be drawn.
-    SDL_Rect clearWindow() const
+    void loadIntoATexture() const
     {
         const sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
         const sdl::Renderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
-        return loadTexture(renderer.get(), path).clearWindow;
+        loadTexture(renderer.get(), path);
     }
 
     static void expectPixels(const sdl::Surface& picture, const std::vector<png_byte>& bytes, int channels)
@@ -106,52 +105,6 @@ TEST_F(Pictures, ReadBackPixelForPixelHoweverTheRowsArePacked)
             expectPixels(loadPicture(path), bytes, channels);
             expectPixels(drawnTexture(), bytes, channels);
         }
-    }
-}
-
-TEST_F(Pictures, TheClearWindowThroughTheMiddleIsFoundAsTheyAreRead)
-{
-    const auto frame = [](int x, int y) { return x >= 3 && x < 34 && y >= 2 && y < 64; };
-    // The middle pixel is (18, 35).
-    const struct {
-        const char* shape;
-        int channels;
-        std::function<bool(int x, int y)> isClear; ///< without alpha: black
-        SDL_Rect window;
-    } cases[] = {
-        {"a frame", 4, frame, {3, 2, 31, 62}},
-        {"a frame without alpha", 3, frame, {}},
-        {"a frame with the barest dot in its middle",
-         4,
-         [&](int x, int y) { return frame(x, y) && (x != 18 || y != 35); },
-         {}},
-        {"a window off the middle, down to the last row",
-         4,
-         [](int x, int y) { return x >= 12 && x < 20 && y >= 31; },
-         {12, 31, 8, 39}},
-        {"a window beside the middle", 4, [](int x, int y) { return x >= 20 && y >= 10 && y < 60; }, {}},
-        {"a cross, whose taller bar is larger",
-         4,
-         [](int x, int y) {
-             return (x >= 14 && x < 23 && y >= 2 && y < 68) || (x >= 2 && x < 35 && y >= 30 && y < 40);
-         },
-         {14, 2, 9, 66}},
-    };
-    for (const auto& [shape, channels, isClear, window] : cases) {
-        SCOPED_TRACE(shape);
-        std::vector<png_byte> bytes = pattern(channels);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                png_byte* pixel = bytes.data() + (std::ptrdiff_t{y} * width + x) * channels;
-                if (channels == 3 && isClear(x, y))
-                    std::fill_n(pixel, 3, 0);
-                else if (channels == 4)
-                    pixel[3] = isClear(x, y) ? 0 : 1; // as faint as can be where it is not clear
-            }
-        }
-        write(bytes, channels, PNG_ALL_FILTERS);
-        const SDL_Rect found = clearWindow();
-        EXPECT_EQ(std::tie(found.x, found.y, found.w, found.h), std::tie(window.x, window.y, window.w, window.h));
     }
 }
 
@@ -255,7 +208,7 @@ TEST_F(Pictures, AFileWithADamagedChunkOrWithoutItsEndIsRefused)
             EXPECT_THROW(measurePicture(path), AssetError);
         }
         EXPECT_THROW(loadPicture(path), AssetError);
-        EXPECT_THROW(clearWindow(), AssetError);
+        EXPECT_THROW(loadIntoATexture(), AssetError);
     }
     // Undamaged, it is read.
     std::ofstream(path, std::ios::binary) << whole;
