@@ -5,7 +5,7 @@
 
 #include "platform/sdl.h"
 
-#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +14,7 @@ namespace korvash {
 /// The one picture drawn as strips: the city's frame, whose clear window shows the map over most of the screen.
 inline constexpr std::string_view framePicture = "sprites-city-frame.png";
 
-/// A sharp picture with a large clear window, such as the city's frame, drawn as the strips around its window. They
-/// are scaled once for each size of the screen.
+/// The city's frame, drawn as the strips around its clear window, which are scaled once for each size of the screen.
 class FrameStrips {
 public:
     /// Draws the `source` part of `pixels` over `target` just as drawing it whole would, but leaves out the pixels that
