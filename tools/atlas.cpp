@@ -1,14 +1,16 @@
 #include "atlas.h"
 
-#include "drawing.h"
 #include "engine/picture_scales.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace korvash::bake {
@@ -23,9 +25,36 @@ pugi::xml_node addEntry(pugi::xml_node dictionary, const std::string& key, const
     return dictionary.append_child(type);
 }
 
-Path pageFile(const Path& atlas, const Path& sheet)
+Path pageFile(const Path& atlas, const std::string& sheet)
 {
-    return atlas.parent_path() / (atlas.stem().string() + '-' + sheet.stem().string() + ".png");
+    return sheet.empty() ? atlas : atlas.parent_path() / (atlas.stem().string() + '-' + sheet + ".png");
+}
+
+bool isWhole(double pixels)
+{
+    return std::abs(pixels - std::round(pixels)) < 1e-6;
+}
+
+int pixelsOf(int units, double density)
+{
+    return static_cast<int>(std::lround(units * density));
+}
+
+// The fewest units that come out at whole pixels at every window scale, for frames shown at `scale`. The frames of a
+// page begin at multiples of it, so that each begins on a whole pixel of every file of the page.
+int gridOf(double scale, const Path& source)
+{
+    for (int units = 1; units <= 64; ++units) {
+        if (std::ranges::all_of(pictureScales, [&](float window) { return isWhole(units * scale * window); })) {
+            return units;
+        }
+    }
+    throw BakeError(source, "data-scale=\"{}\" begins frames on no whole pixel at some window scale", scale);
+}
+
+int roundUp(int units, int grid)
+{
+    return (units + grid - 1) / grid * grid;
 }
 
 } // namespace
@@ -38,18 +67,26 @@ void Atlas::claim(const std::string& name, const Path& source)
     }
 }
 
-void Atlas::add(const std::string& name, Image image, const Path& source)
+void Atlas::add(const std::string& name, int width, int height, Painting paint, const Path& source)
 {
     claim(name, source);
-    frames.try_emplace(name, Frame{std::move(image), source});
+    frames[name] = {width, height, std::move(paint), source, {}};
 }
 
-void Atlas::addSheet(const Path& svg, const Image& rendered)
+void Atlas::addSheet(const Path& svg)
 {
-    const Drawing drawing(svg);
-    drawing.isKept(); // which only a page can be
-    for (const auto& [name, area] : drawing.frameMarks()) {
-        add(name, rendered.cut(area), svg);
+    const auto drawing = sheets.emplace_back(std::make_shared<const Drawing>(svg));
+    drawing->isKept(); // which only a page of its own can be
+    const double scale = drawing->frameScale();
+    const std::string page = scale == 1 ? "" : svg.stem().string();
+    if (!page.empty()) {
+        gridOf(scale, svg);
+        pageScales[page] = scale;
+    }
+    for (const auto& [name, area] : drawing->frameMarks()) {
+        claim(name, svg);
+        const auto paint = [drawing, area](double density) { return drawing->renderPart(area, density); };
+        frames[name] = {area.width, area.height, paint, svg, page};
     }
 }
 
@@ -57,12 +94,12 @@ void Atlas::addPage(const Path& svg)
 {
     const Drawing drawing(svg);
     const bool kept = drawing.isKept();
+    drawing.frameScale(); // which refuses a scale, as the page is shown at its size
     for (const auto& [name, area] : drawing.frameMarks()) {
         for (const float scale : pictureScales) {
             const Density density = drawing.density(scale);
-            const auto whole = [](double pixels) { return std::abs(pixels - std::round(pixels)) < 1e-6; };
-            if (!whole(area.x * density.x) || !whole((area.x + area.width) * density.x) || !whole(area.y * density.y) ||
-                !whole((area.y + area.height) * density.y)) {
+            if (!isWhole(area.x * density.x) || !isWhole((area.x + area.width) * density.x) ||
+                !isWhole(area.y * density.y) || !isWhole((area.y + area.height) * density.y)) {
                 throw BakeError(svg, "frame {} does not lie on whole pixels for a window {} times the page", name,
                                 scale);
             }
@@ -72,34 +109,43 @@ void Atlas::addPage(const Path& svg)
     }
 }
 
-const Image* Atlas::find(const std::string& name) const
+const Image* Atlas::find(const std::string& name, double density) const
 {
     const auto frame = frames.find(name);
-    return frame == frames.end() ? nullptr : &frame->second.image;
+    if (frame == frames.end()) {
+        return nullptr;
+    }
+    {
+        const std::scoped_lock lock(drawing);
+        if (density != drawnDensity) {
+            drawn.clear();
+            drawnDensity = density;
+        }
+        const auto known = drawn.find(name);
+        if (known != drawn.end()) {
+            return &known->second;
+        }
+    }
+    Image painted = frame->second.paint(density); // unlocked, as another thread may be drawing a frame that this needs
+    const std::scoped_lock lock(drawing);
+    return &drawn.try_emplace(name, std::move(painted)).first->second; // unless another thread was first
 }
 
 void Atlas::save(const Path& png, const Path& plist) const
 {
-    const Layout layout = pack();
-
-    // The game decodes this picture before it shows anything, so it ends with the lowest frame.
-    int height = 1;
-    for (const auto& [name, place] : layout) {
-        height = std::max(height, place.area.y + place.area.height + border);
+    Layout all = pageFrames;
+    std::map<std::string, double> packed = pageScales;
+    packed[""] = 1; // the main page, which the game reads at once
+    for (const auto& [page, scale] : packed) {
+        const Layout layout = pack(page, scale);
+        savePage(pageFile(png, page), layout, scale);
+        all.insert(layout.begin(), layout.end());
     }
-
-    Image picture(maxSide, height);
-    for (const auto& [name, place] : layout) {
-        picture.copyExtruded(frames.at(name).image, place.area.x, place.area.y, border);
-    }
-    picture.save(png);
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("plist");
     root.append_attribute("version") = "1.0";
     const pugi::xml_node entries = addEntry(root.append_child("dict"), "frames", "dict");
-    Layout all = layout;
-    all.insert(pageFrames.begin(), pageFrames.end());
     for (const auto& [name, place] : all) {
         const Rect& area = place.area;
         const pugi::xml_node entry = addEntry(entries, name, "dict");
@@ -117,30 +163,87 @@ void Atlas::save(const Path& png, const Path& plist) const
     writeFile(plist, text.str());
 }
 
-Atlas::Layout Atlas::pack() const
+// In units, with room around each frame for its border and for the pixel that its rounding may add at every scale.
+Atlas::Layout Atlas::pack(const std::string& page, double scale) const
 {
+    const int grid = gridOf(scale, page);
+    const int side = static_cast<int>(largestPicture / (scale * pictureScales.back())) / grid;
     std::vector<stbrp_rect> boxes;
+    std::vector<std::string> names;
     for (const auto& [name, frame] : frames) {
-        stbrp_rect& box = boxes.emplace_back();
-        box.w = frame.image.width() + 2 * border;
-        box.h = frame.image.height() + 2 * border;
+        if (frame.page == page) {
+            stbrp_rect& box = boxes.emplace_back();
+            box.w = roundUp(grid + frame.width + 2 * border, grid) / grid;
+            box.h = roundUp(grid + frame.height + 2 * border, grid) / grid;
+            names.push_back(name);
+        }
     }
 
     stbrp_context packer;
-    std::vector<stbrp_node> skyline(maxSide);
-    stbrp_init_target(&packer, maxSide, maxSide, skyline.data(), maxSide);
+    std::vector<stbrp_node> skyline(side);
+    stbrp_init_target(&packer, side, side, skyline.data(), side);
     stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
 
     Layout layout;
-    auto box = boxes.begin();
-    for (const auto& [name, frame] : frames) {
-        if (!box->was_packed) {
-            throw BakeError(frame.source, "no room for frame {} in an atlas of {} x {}", name, maxSide, maxSide);
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const stbrp_rect& box = boxes[index];
+        const Frame& frame = frames.at(names[index]);
+        if (!box.was_packed) {
+            throw BakeError(frame.source, "no room for frame {} in a page of {} x {} units", names[index], side * grid,
+                            side * grid);
         }
-        layout[name] = {{box->x + border, box->y + border, frame.image.width(), frame.image.height()}, {}};
-        ++box;
+        layout[names[index]] = {{(box.x + 1) * grid, (box.y + 1) * grid, frame.width, frame.height}, page};
     }
     return layout;
+}
+
+void Atlas::savePage(const Path& file, const Layout& layout, double scale) const
+{
+    // The game decodes the main page before it shows anything, so it ends with the lowest frame.
+    const int grid = gridOf(scale, file);
+    int width = grid;
+    int height = grid;
+    for (const auto& [name, place] : layout) {
+        width = std::max(width, roundUp(place.area.x + place.area.width + 2 * border, grid));
+        height = std::max(height, roundUp(place.area.y + place.area.height + 2 * border, grid));
+    }
+
+    for (const float window : pictureScales) {
+        const double density = scale * window;
+        std::vector<std::string> names;
+        for (const auto& [name, place] : layout) {
+            names.push_back(name);
+        }
+        std::atomic<std::size_t> next = 0;
+        std::exception_ptr failure;
+        const auto drawFrames = [&] {
+            try {
+                for (std::size_t index = next++; index < names.size(); index = next++) {
+                    find(names[index], density);
+                }
+            } catch (...) {
+                const std::scoped_lock lock(drawing);
+                failure = std::current_exception();
+                next = names.size();
+            }
+        };
+        {
+            std::vector<std::jthread> painters(std::max(1U, std::thread::hardware_concurrency()));
+            for (std::jthread& painter : painters) {
+                painter = std::jthread(drawFrames);
+            }
+        }
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+
+        Image picture(pixelsOf(width, density), pixelsOf(height, density));
+        for (const auto& [name, place] : layout) {
+            picture.copyExtruded(*find(name, density), pixelsOf(place.area.x, density), pixelsOf(place.area.y, density),
+                                 border);
+        }
+        picture.save(file.parent_path() / scaledPictureFile(file.filename().string(), window), {density, density});
+    }
 }
 
 } // namespace korvash::bake

@@ -1,39 +1,48 @@
-// Collects the frames of all sheets and packs them into one picture with a property list.
-// A sheet that names its density is a page of the atlas of its own, baked beside that picture as a picture is.
+// Collects the frames of all sheets and packs them into pages with a property list, each page baked for every window
+// scale. A sheet that names its density is a page of the atlas of its own, baked beside them as a picture is.
 #pragma once
 
-#include "image.h"
+#include "drawing.h"
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace korvash::bake {
 
 class Atlas {
 public:
-    // The largest texture that every graphics chip takes.
-    static constexpr int maxSide = 2048;
+    // Draws a frame with this many pixels for each unit of its size, into whole pixels as Drawing::renderPart does.
+    using Painting = std::function<Image(double density)>;
 
-    void add(const std::string& name, Image image, const Path& source);
+    // A frame that the build draws itself, `width` x `height` units, on the main page.
+    void add(const std::string& name, int width, int height, Painting paint, const Path& source);
 
-    // Adds the frames that `svg` marks, cut from its rendered picture.
-    void addSheet(const Path& svg, const Image& rendered);
+    // Adds the frames that `svg` marks, packed with those of the other sheets shown at the same scale: those at 1 on
+    // the main page, the others on a page for the sheet. Drawn afresh for each window scale, each is a texel for each
+    // pixel of its window wherever the game puts it.
+    void addSheet(const Path& svg);
     // Adds the frames that a sheet of its own density marks, on its page. Each must begin and end on whole pixels at
     // every window scale, as the hard-edged ones are copied pixel for pixel.
     void addPage(const Path& svg);
 
-    // The frame of that name on the main page, or null.
-    const Image* find(const std::string& name) const;
+    // The frame of that name drawn at `density`, or null.
+    const Image* find(const std::string& name, double density) const;
 
     // The pages lie beside `png`, each named after it and its sheet.
     void save(const Path& png, const Path& plist) const;
 
 private:
     struct Frame {
-        Image image;
+        int width = 0; // in units
+        int height = 0;
+        Painting paint;
         Path source;
+        std::string page; // the sheet of a page of its own, empty for the main one
     };
-    // Where a frame lies: on the main page in pixels, on another in the units of its sheet.
+    // Where a frame lies: in the units of its page, which each window scale turns into its own number of pixels.
     struct Place {
         Rect area;
         std::string page;  // empty for the main one
@@ -41,12 +50,18 @@ private:
     };
     using Layout = std::map<std::string, Place>;
 
-    Layout pack() const;
+    Layout pack(const std::string& page, double scale) const;
+    void savePage(const Path& file, const Layout& layout, double scale) const;
     void claim(const std::string& name, const Path& source);
 
     std::map<std::string, Frame> frames;
+    std::map<std::string, double> pageScales; // of the pages of packed frames, by sheet
     Layout pageFrames;
     std::map<std::string, Path> sources;
+    std::vector<std::shared_ptr<const Drawing>> sheets;
+    mutable std::mutex drawing;                 // the frames of a page are drawn side by side
+    mutable std::map<std::string, Image> drawn; // at the density being saved, once asked for
+    mutable double drawnDensity = 0;
 };
 
 } // namespace korvash::bake

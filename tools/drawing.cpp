@@ -2,13 +2,12 @@
 
 #include "engine/picture_scales.h"
 
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace korvash::bake {
 namespace {
@@ -97,15 +96,22 @@ std::vector<Path> Drawing::checkedSources() const
     return sources;
 }
 
+RsvgHandle* Drawing::handle() const
+{
+    const std::scoped_lock lock(renderersInUse);
+    Handle& renderer = renderers.try_emplace(std::this_thread::get_id(), nullptr, g_object_unref).first->second;
+    if (!renderer) {
+        GError* error = nullptr;
+        renderer.reset(rsvg_handle_new_from_file(file.c_str(), &error));
+        if (!renderer) {
+            throwRendererError(file, error);
+        }
+    }
+    return renderer.get();
+}
+
 Image Drawing::render(float scale) const
 {
-    GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(rsvg_handle_new_from_file(file.c_str(), &error),
-                                                                        g_object_unref);
-    if (!handle) {
-        throwRendererError(file, error);
-    }
-
     const Rect size = bounds();
     if (size.width < 1 || size.height < 1) {
         throw BakeError(file, "the drawing needs a width and a height");
@@ -115,9 +121,53 @@ Image Drawing::render(float scale) const
     Image image(bounds.width, bounds.height);
     const Image::Painter paint = image.painter();
     cairo_scale(paint.get(), pixels.x, pixels.y);
+    GError* error = nullptr;
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
-    if (!rsvg_handle_render_document(handle.get(), paint.get(), &viewport, &error)) {
+    if (!rsvg_handle_render_document(handle(), paint.get(), &viewport, &error)) {
         throwRendererError(file, error);
+    }
+    return image;
+}
+
+Image Drawing::renderPart(const Rect& area, double density) const
+{
+    // Along each axis, the whole pixels that the part covers, and the one that it ends inside, if any. That pixel is
+    // drawn from the part's rest stretched over it: clipped to the part, it would show what lies under the part's edge
+    // mixed in with its own paint.
+    struct Span {
+        int pixels;
+        double scale; // pixels for each unit of the span
+        double from;  // in units
+    };
+    const auto spans = [&](int start, int units) {
+        const double pixels = units * density;
+        const int whole = static_cast<int>(std::floor(pixels + 1e-6));
+        std::vector<Span> found{{whole, density, static_cast<double>(start)}};
+        if (pixels - whole > 1e-6) {
+            found.push_back({1, density / (pixels - whole), start + whole / density});
+        }
+        return found;
+    };
+    const std::vector<Span> across = spans(area.x, area.width);
+    const std::vector<Span> down = spans(area.y, area.height);
+    Image image(across[0].pixels + (across.size() - 1), down[0].pixels + (down.size() - 1));
+    const Rect size = bounds();
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    const Image::Painter paint = image.painter();
+    for (int row = 0, top = 0; row < std::ssize(down); top += down[row++].pixels) {
+        for (int column = 0, left = 0; column < std::ssize(across); left += across[column++].pixels) {
+            cairo_save(paint.get());
+            cairo_rectangle(paint.get(), left, top, across[column].pixels, down[row].pixels);
+            cairo_clip(paint.get()); // on whole pixels, so nothing of it is mixed
+            cairo_translate(paint.get(), left, top);
+            cairo_scale(paint.get(), across[column].scale, down[row].scale);
+            cairo_translate(paint.get(), -across[column].from, -down[row].from);
+            GError* error = nullptr;
+            if (!rsvg_handle_render_document(handle(), paint.get(), &viewport, &error)) {
+                throwRendererError(file, error);
+            }
+            cairo_restore(paint.get());
+        }
     }
     return image;
 }
@@ -145,7 +195,31 @@ void Drawing::save(const Path& png) const
 
 bool Drawing::hasOwnDensity() const
 {
+    // The build finds the pages of the atlas by this attribute, wherever it stands.
+    for (const pugi::xpath_node& found : document.select_nodes("//*[@data-density]")) {
+        if (found.node() != document.document_element()) {
+            throw BakeError(file, "only the drawing's root may have a data-density");
+        }
+    }
     return !document.document_element().attribute("data-density").empty();
+}
+
+double Drawing::frameScale() const
+{
+    const pugi::xml_attribute attribute = document.document_element().attribute("data-scale");
+    if (!attribute) {
+        return 1;
+    }
+    if (hasOwnDensity()) {
+        throw BakeError(file, "a page of its own density is shown at its size, and has no data-scale");
+    }
+    double scale = 0;
+    const std::string_view text = attribute.value();
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (failure != std::errc{} || end != text.data() + text.size() || !(scale >= 1)) {
+        throw BakeError(file, "data-scale=\"{}\" is not a number of at least 1", text);
+    }
+    return scale;
 }
 
 bool Drawing::isKept() const
@@ -204,12 +278,7 @@ Rect Drawing::bounds() const
 
 Rect Drawing::pixelBounds(float scale) const
 {
-    // The build finds the pages of the atlas by this attribute, wherever it stands.
-    for (const pugi::xpath_node& found : document.select_nodes("//*[@data-density]")) {
-        if (found.node() != document.document_element()) {
-            throw BakeError(file, "only the drawing's root may have a data-density");
-        }
-    }
+    hasOwnDensity(); // which checks where the density stands
     const pugi::xml_attribute attribute = document.document_element().attribute("data-density");
     std::istringstream text(attribute.as_string("1"));
     Density wanted;

@@ -3,10 +3,16 @@
 
 #include "image.h"
 
+#include <librsvg/rsvg.h>
 #include <pugixml.hpp>
+
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace korvash::bake {
@@ -37,7 +43,15 @@ public:
     // as a picture that is shown every turn has.
     bool isKept() const;
 
+    // The game shows the frames of a sheet that is packed into the atlas at this many times their size in units, as
+    // its root's `data-scale` says; 1 without one.
+    double frameScale() const;
+
     Image render(float scale = 1) const;
+    // Renders the part `area` of the drawing with `density` pixels to a unit, into whole pixels from its top left.
+    // Where its far edges end inside a pixel, that pixel shows the part inside, as the game draws the frame's last
+    // column and row when its rounding gives them a pixel.
+    Image renderPart(const Rect& area, double density) const;
     // Renders the drawing into `png`. One of its own density is baked for every window scale, each file beside the
     // first and drawn pixel for pixel for its window.
     void save(const Path& png) const;
@@ -53,8 +67,14 @@ private:
     Rect bounds() const;
     Rect pixelBounds(float scale) const;
 
+    using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+    // This thread's, read once, as a sheet renders many frames at once.
+    RsvgHandle* handle() const;
+
     Path file;
     pugi::xml_document document;
+    mutable std::mutex renderersInUse;
+    mutable std::map<std::thread::id, Handle> renderers;
     std::set<std::string> ids;
 };
 

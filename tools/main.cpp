@@ -5,14 +5,18 @@
 #include "level.h"
 #include "overview_map.h"
 
+#include "core/city_map.h"
+
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace korvash::bake {
 namespace {
 
 constexpr std::string_view usage = R"(usage: korvash_bake render <drawing.svg> <picture.png> <dependencies.d>
-       korvash_bake atlas <atlas.png> <atlas.plist> [<sheet.svg> <rendered.png>]...
+       korvash_bake atlas <atlas.png> <atlas.plist> <dependencies.d> [<sheet.svg>]...
        korvash_bake level <map.txt> <level.lev>
 )";
 
@@ -23,17 +27,23 @@ void bakeDrawing(const Path& svg, const Path& png, const Path& dependencies)
     drawing.save(png);
 }
 
-void bakeAtlas(const Path& png, const Path& plist, std::span<const Path> sheets)
+void bakeAtlas(const Path& png, const Path& plist, const Path& dependencies, std::span<const Path> sheets)
 {
     Atlas atlas;
-    for (std::size_t i = 0; i < sheets.size(); i += 2) {
-        if (Drawing(sheets[i]).hasOwnDensity()) {
-            atlas.addPage(sheets[i]); // baked by itself, as a picture is
+    std::vector<Path> sources;
+    for (const Path& sheet : sheets) {
+        const Drawing drawing(sheet);
+        if (drawing.hasOwnDensity()) {
+            atlas.addPage(sheet); // baked by itself, as a picture is
         } else {
-            atlas.addSheet(sheets[i], Image::load(sheets[i + 1]));
+            std::ranges::copy(drawing.checkedSources(), std::back_inserter(sources));
+            atlas.addSheet(sheet);
         }
     }
-    atlas.add("karte.jpg", drawOverviewMap(atlas), "overview_map.cpp");
+    writeDependencies(dependencies, png, sources);
+    atlas.add(
+        "karte.jpg", mapColumns * overviewCell, mapRows * overviewCell,
+        [&](double density) { return drawOverviewMap(atlas, density); }, "overview_map.cpp");
     atlas.save(png, plist);
 }
 
@@ -41,8 +51,8 @@ int run(std::string_view command, std::span<const Path> files)
 {
     if (command == "render" && files.size() == 3) {
         bakeDrawing(files[0], files[1], files[2]);
-    } else if (command == "atlas" && files.size() >= 2 && files.size() % 2 == 0) {
-        bakeAtlas(files[0], files[1], files.subspan(2));
+    } else if (command == "atlas" && files.size() >= 3) {
+        bakeAtlas(files[0], files[1], files[2], files.subspan(3));
     } else if (command == "level" && files.size() == 2) {
         writeFile(files[1], compileLevel(files[0]));
     } else {

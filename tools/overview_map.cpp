@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <utility>
@@ -11,7 +12,7 @@
 namespace korvash::bake {
 namespace {
 
-constexpr int cellSize = 10;
+constexpr int cellSize = overviewCell;
 
 // At ten pixels a tile's detail is only noise, so a wash of one of the palette's colours goes over each.
 struct Wash {
@@ -343,10 +344,11 @@ const Roof& roofOf(Cell corner)
     return std::ranges::find(airport, tile, &std::pair<int, Roof>::first)->second;
 }
 
-void drawRoof(Image& map, Cell corner)
+void drawRoof(Image& map, Cell corner, double density)
 {
     const Image::Painter painter = map.painter();
     cairo_t* paint = painter.get();
+    cairo_scale(paint, density, density);
     cairo_translate(paint, (corner.column - 1) * cellSize, (corner.row - 1) * cellSize);
     const Roof& roof = roofOf(corner);
     drawForm(paint, roof);
@@ -359,9 +361,10 @@ void drawRoof(Image& map, Cell corner)
 
 } // namespace
 
-Image drawOverviewMap(const Atlas& atlas)
+Image drawOverviewMap(const Atlas& atlas, double density)
 {
-    Image map(mapColumns * cellSize, mapRows * cellSize);
+    const auto pixels = [&](int units) { return static_cast<int>(std::lround(units * density)); };
+    Image map(pixels(mapColumns * cellSize), pixels(mapRows * cellSize));
     for (int row = 1; row <= mapRows; ++row) {
         for (int column = 1; column <= mapColumns; ++column) {
             const int type = typeAt({column, row});
@@ -369,11 +372,13 @@ Image drawOverviewMap(const Atlas& atlas)
                 continue;
             }
             const std::string name = fmt::format("tile{}.png", tileAt({column, row}) - 1);
-            const Image* tile = atlas.find(name);
+            const Image* tile = atlas.find(name, density);
             if (!tile) {
                 throw BakeError("city_map.cpp", "cell {},{} shows {}, which is on no sheet", column, row, name);
             }
-            const Rect area{(column - 1) * cellSize, (row - 1) * cellSize, cellSize, cellSize};
+            const int left = pixels((column - 1) * cellSize);
+            const int top = pixels((row - 1) * cellSize);
+            const Rect area{left, top, pixels(column * cellSize) - left, pixels(row * cellSize) - top};
             map.draw(*tile, area);
             lay(washFor(type), map, area);
         }
@@ -383,7 +388,7 @@ Image drawOverviewMap(const Atlas& atlas)
     for (int row = 2; row <= mapRows; ++row) {
         for (int column = 2; column <= mapColumns; ++column) {
             if (isBuildingCode(typeAt({column, row})) && tileAt({column, row}) % 4 == 0) {
-                drawRoof(map, {column - 1, row - 1});
+                drawRoof(map, {column - 1, row - 1}, density);
             }
         }
     }

@@ -5,8 +5,11 @@
 
 namespace korvash::bake {
 
-// Ten pixels for each cell, toned so that roads, buildings and white labels stand out. Needs the tiles to be in the
-// atlas already.
-Image drawOverviewMap(const Atlas& atlas);
+// Units for each cell of the map.
+inline constexpr int overviewCell = 10;
+
+// Ten units for each cell, toned so that roads, buildings and white labels stand out, with `density` pixels to a unit.
+// Needs the tiles to be in the atlas already.
+Image drawOverviewMap(const Atlas& atlas, double density = 1);
 
 } // namespace korvash::bake

@@ -12,6 +12,9 @@
 namespace korvash {
 
 inline constexpr std::array<float, 5> pictureScales{1, 1.5f, 2, 2.5f, 3};
+/// The page that they multiply, the window for which the game is laid out.
+inline constexpr int pageWidth = 1136;
+inline constexpr int pageHeight = 640;
 
 /// No picture that the build writes is wider or higher, and the game refuses one that claims to be.
 inline constexpr int largestPicture = 4096;

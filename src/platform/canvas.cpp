@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include "engine/picture_scales.h"
 #include "platform/pictures.h"
 
 #include <algorithm>
@@ -19,6 +20,13 @@ SDL_Rect texelsOf(const Rect& part, Vec2 density)
 {
     return {nearest(part.x * density.x), nearest(part.y * density.y), nearest(part.width * density.x),
             nearest(part.height * density.y)};
+}
+
+/// A picture drawn with as many of the screen's pixels for each unit as it has texels.
+bool isAtTexels(Vec2 pixelsPerUnit, Vec2 density)
+{
+    const auto alike = [](float pixels, float texels) { return std::abs(pixels - texels) < texels * 1e-3f; };
+    return alike(pixelsPerUnit.x, density.x) && alike(pixelsPerUnit.y, density.y);
 }
 
 } // namespace
@@ -84,7 +92,7 @@ void Canvas::present()
     SDL_RenderPresent(renderer.get());
 }
 
-Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, Vec2 pixelsPerUnit)
+Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, float windowScale)
 {
     Texture& texture = textures[image.id];
     if (image.isText() && texture.zoom != zoom) {
@@ -93,9 +101,9 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, Vec2 pixelsPe
         if (line)
             texture.pixels.reset(SDL_CreateTextureFromSurface(renderer.get(), line.get()));
     } else if (!image.isText() && texture.zoom != zoom) {
-        // Of a picture baked for several window scales, only the one that is shown is in memory. It is chosen again
-        // once the window has another size.
-        std::string file = pictureFor(directory + image.file, pixelsPerUnit);
+        // Of a picture baked for several window scales, only the one that is shown is in memory, whatever size each of
+        // its frames is shown at. It is chosen again once the window has another size.
+        std::string file = pictureFor(directory + image.file, windowScale);
         if (file != texture.file) {
             PictureTexture picture = loadTexture(renderer.get(), file);
             texture = {.image = image.weak_from_this(),
@@ -129,8 +137,8 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
 {
     const bool isText = quad.image->isText();
     const Vec2 scale{quad.target.width / quad.source.width, quad.target.height / quad.source.height};
-    Texture& texture =
-        isText ? textureOf(*quad.image, port.zoom * scale.y, {}) : textureOf(*quad.image, port.zoom, scale * port.zoom);
+    Texture& texture = isText ? textureOf(*quad.image, port.zoom * scale.y)
+                              : textureOf(*quad.image, port.zoom, port.zoom * view.height / pageHeight);
     SDL_Texture* pixels = texture.pixels.get();
     if (!pixels)
         return;
@@ -141,6 +149,11 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
         // A text has been rasterised for this very height. Unless it is squeezed, it is copied pixel for pixel.
         SDL_QueryTexture(pixels, nullptr, nullptr, &source.w, &source.h);
         target = {target.x, target.y, nearest(static_cast<float>(source.w) * scale.x / scale.y), source.h};
+    } else if (isAtTexels(scale * port.zoom, texture.density)) {
+        // Drawn at its texels' own size, a frame takes as many of them as its rounded edges give it pixels. Its page
+        // holds the pixel that its rounding may add, as the frame's own.
+        source.w = target.w;
+        source.h = target.h;
     }
 
     const Paint& paint = quad.paint;

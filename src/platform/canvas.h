@@ -53,8 +53,9 @@ private:
         OpaqueParts opaqueParts; ///< of a picture
     };
 
-    /// `zoom` is that of the window for a picture, which `pixelsPerUnit` are drawn of, and that of the text for a text.
-    Texture& textureOf(const Image& image, float zoom, Vec2 pixelsPerUnit);
+    /// `zoom` is that of the window for a picture, which is drawn from its file for `windowScale`, and that of the text
+    /// for a text.
+    Texture& textureOf(const Image& image, float zoom, float windowScale = 1);
     void fill(const SDL_Rect& box, const Paint& paint);
     void draw(const Quad& quad, const Viewport& port);
 

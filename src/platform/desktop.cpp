@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include "engine/files.h"
+#include "engine/picture_scales.h"
 #include "platform/pictures.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 namespace korvash {
 namespace {
 
-constexpr Size pageSize{1136, 640};
+constexpr Size pageSize{pageWidth, pageHeight};
 
 /// The assets lie beside the program. Finding a gap now is kinder than stopping in the middle of a game.
 std::string findAssets()

@@ -142,21 +142,15 @@ Size measurePicture(const std::string& path)
     return Decoder(path).shownSize();
 }
 
-std::string pictureFor(const std::string& path, Vec2 pixelsPerUnit)
+std::string pictureFor(const std::string& path, float windowScale)
 {
-    const Decoder first(path);
-    const Size shown = first.shownSize();
-    const Size pixels = first.pixelSize();
-    // The window scale at which the picture has a pixel for each of the screen's, a hair less for rounding.
-    const float wanted =
-        std::max(pixelsPerUnit.x * shown.width / pixels.width, pixelsPerUnit.y * shown.height / pixels.height) * 0.999f;
     std::string chosen = path;
     for (const float scale : pictureScales) {
         const std::string file = scaledPictureFile(path, scale);
         if (scale > 1 && !fileExists(file))
             continue;
         chosen = file;
-        if (scale >= wanted)
+        if (scale >= windowScale * 0.999f) // a hair less for rounding
             break;
     }
     return chosen;

@@ -14,10 +14,10 @@ namespace korvash {
 /// The size at which the game shows the picture, read from the file's header without decoding it. A picture that is
 /// denser than 72 dots an inch has more pixels than that.
 Size measurePicture(const std::string& path);
-/// Of the files that the build has baked of a picture for several window scales, the one that has at least
-/// `pixelsPerUnit` of the screen's pixels for each unit of its shown size, or else the densest. Just `path` for a
-/// picture baked once.
-std::string pictureFor(const std::string& path, Vec2 pixelsPerUnit);
+/// Of the files that the build has baked of a picture for several window scales, the one for the smallest scale that
+/// is at least `windowScale` (a window of that many times the page), or else the densest. Just `path` for a picture
+/// baked once.
+std::string pictureFor(const std::string& path, float windowScale);
 sdl::Surface loadPicture(const std::string& path);
 
 /// A picture in the renderer's memory.

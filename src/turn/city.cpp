@@ -8,6 +8,7 @@
 #include "ui/utils.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvash {
 
@@ -70,8 +71,10 @@ Vec2 City::centredMapPosition() const
     const Size map = mapSize * uiScale();
     const Rect cell = boxOf(gang().cell());
     const Vec2 centred = Vec2{page.width / 2, page.height / 2} - Vec2{cell.right(), cell.y} * uiScale();
-    return {std::max(std::min(centred.x, mapWindow.x), mapWindow.right() - map.width),
-            std::max(std::min(centred.y, mapWindow.y), mapWindow.top() - map.height)};
+    // On whole pixels, where the tiles have their own look, and still filling the frame's window.
+    return {
+        std::max(std::min(std::round(centred.x), std::floor(mapWindow.x)), std::ceil(mapWindow.right() - map.width)),
+        std::max(std::min(std::round(centred.y), std::floor(mapWindow.y)), std::ceil(mapWindow.top() - map.height))};
 }
 
 void City::scrollToCar()

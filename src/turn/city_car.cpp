@@ -5,6 +5,7 @@
 #include "turn/city_tiles.h"
 
 #include <array>
+#include <cmath>
 
 namespace korvash {
 namespace {
@@ -111,6 +112,9 @@ void City::placecarSprite(bool animate)
 
 void City::update(float)
 {
+    // The map's eased scroll stops on whole pixels of the screen, so that its tiles keep their look as it moves.
+    mapLayer->position = {std::round(mapLayer->position.x), std::round(mapLayer->position.y)};
+
     if (isOnFoot()) {
         if (smoke)
             smoke->removeFromParent();

@@ -1,5 +1,6 @@
 #include "core/enemies.h"
 #include "encounters/battle_scene.h"
+#include "engine/picture_scales.h"
 #include "support/battles.h"
 #include "support/game_test.h"
 
@@ -550,6 +551,25 @@ TEST_F(Battle, TheYardsKerbsFlankTheBoardOnScreensOfItsShape)
         for (const float paving : {left + column / 2, right - column / 2}) {
             EXPECT_LT(lightness(paving), 160) << paving;
         }
+        loseBattle(*this);
+    }
+}
+
+TEST_F(Battle, ItsFiguresHaveATexelForEachPixelInEveryWindowThatTheGameOpens)
+{
+    for (const float scale : pictureScales) {
+        SCOPED_TRACE(fmt::format("{} times the page", scale));
+        machine.screen = {{pageWidth * scale, pageHeight * scale}};
+        startBare();
+        musterBoth(3, 3, Pistol);
+        start();
+        std::vector<const Sprite*> figures;
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            if (sprite->picture() == director().atlas().page("kampf121.png") && sprite->size == Size{40, 54})
+                figures.push_back(sprite);
+        }
+        EXPECT_EQ(figures.size(), 6u);
+        EXPECT_EQ(unlikeTexels(figures, scale), 0);
         loseBattle(*this);
     }
 }

@@ -1,6 +1,8 @@
 #include "maze_fixture.h"
 #include "support/mazes.h"
 
+#include "engine/picture_scales.h"
+
 namespace korvash {
 namespace {
 
@@ -341,6 +343,24 @@ TEST_F(Maze, TheFloorsFlagstonesLieUnderTheCellsOnScreensOfItsShape)
             EXPECT_NE(lightness(column) < lightness(column + 1), lightness(column + 1) < lightness(column + 2))
                 << column;
         }
+        loseMaze(*this);
+    }
+}
+
+TEST_F(Maze, ItsTilesHaveATexelForEachPixelInEveryWindowThatTheGameOpens)
+{
+    for (const float scale : pictureScales) {
+        SCOPED_TRACE(fmt::format("{} times the page", scale));
+        machine.screen = {{pageWidth * scale, pageHeight * scale}};
+        startBare();
+        start(MAZE_CONTAINER, sketch({"P$.", "  E"}));
+        std::vector<const Sprite*> tiles;
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            if (sprite->picture() == director().atlas().page("flucht1.png"))
+                tiles.push_back(sprite);
+        }
+        EXPECT_GT(tiles.size(), 4u); // the walls about the player, the box, the spot and the exit
+        EXPECT_EQ(unlikeTexels(tiles, scale), 0);
         loseMaze(*this);
     }
 }

@@ -463,19 +463,21 @@ protected:
                              {.width = pixels, .height = pixels, .across = scale, .down = scale}, bytes));
     }
 
-    /// The picture over the whole of a view of its size, shown `zoom` times as large.
+    /// The picture at the top left of the page, shown `zoom` times as large.
     static sdl::Surface draw(float zoom)
     {
-        const int pixels = static_cast<int>(std::lround(side * zoom));
-        sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, pixels, pixels, 32, SDL_PIXELFORMAT_RGB888));
+        const Size page{pageWidth, pageHeight};
+        const Size window = page * zoom;
+        sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(window.width), static_cast<int>(window.height), 32, SDL_PIXELFORMAT_RGB888));
         Fonts fonts(platform().assetDirectory());
-        Canvas canvas(sdl::Renderer(SDL_CreateSoftwareRenderer(screen.get())), fonts, writablePath(""), {side, side});
+        Canvas canvas(sdl::Renderer(SDL_CreateSoftwareRenderer(screen.get())), fonts, writablePath(""), page);
         const auto badge = std::make_shared<Image>();
         badge->size = {side, side};
         badge->file = "badge.png";
         DrawList list;
-        list.reset({side, side});
-        list.add(*badge, {{}, badge->size}, {{}, {side, side}}, {}, {});
+        list.reset(page);
+        list.add(*badge, {{}, badge->size}, {{0, page.height - side}, {side, side}}, {}, {});
         canvas.draw(list);
         return screen;
     }
@@ -494,9 +496,10 @@ TEST_F(PictureForTheWindow, IsTheOneBakedForItsScaleOrTheNextAboveDrawnPixelForP
     for (const auto& [zoom, chosen] : cases) {
         SCOPED_TRACE(fmt::format("at {} times the size", zoom));
         const sdl::Surface screen = draw(zoom);
+        const int pixels = static_cast<int>(std::lround(side * zoom));
         int unlike = 0;
-        for (int y = 0; y < screen->h; ++y) {
-            for (int x = 0; x < screen->w; ++x) {
+        for (int y = 0; y < pixels; ++y) {
+            for (int x = 0; x < pixels; ++x) {
                 const Color found = colourAt(screen, {x + 0.5f, screen->h - y - 0.5f}); // counted from the bottom
                 // Where no file has a texel for each pixel, all that is certain is which file it is.
                 unlike += zoom == chosen ? !(found == texel(chosen, x, y)) : found.r != texel(chosen, 0, 0).r;

@@ -283,7 +283,7 @@ TEST_F(Pictures, AHeaderThatClaimsMoreThanThePicturesOfTheGameIsRefusedBeforeIts
     }
 }
 
-TEST_F(Pictures, OfThoseBakedForSeveralWindowsTheOneWithAPixelForEachOfTheScreensIsChosen)
+TEST_F(Pictures, OfThoseBakedForSeveralWindowsTheOneForTheWindowIsChosen)
 {
     // 16 units across at 1.5, 2 and 3 times as many pixels, as the build writes them.
     const std::string base = testing::TempDir() + "korvash-chosen.png";
@@ -293,20 +293,19 @@ TEST_F(Pictures, OfThoseBakedForSeveralWindowsTheOneWithAPixelForEachOfTheScreen
             << pngFile(pixels, 1, scale == 1 ? 0 : pixelsPerMetre(scale), blackRows(pixels, 1));
     }
     const struct {
-        Vec2 pixelsPerUnit;
+        float window;
         float scale;
-    } cases[] = {{{1, 1}, 1},          {{0.5f, 0.5f}, 1}, {{1.2f, 1}, 1.5f}, {{1, 1.5f}, 1.5f},
-                 {{1.5004f, 1}, 1.5f}, {{1.6f, 1}, 2},    {{2.2f, 2.2f}, 3}, {{7, 7}, 3}};
-    for (const auto& [pixelsPerUnit, scale] : cases) {
-        SCOPED_TRACE(fmt::format("{} x {} pixels to a unit", pixelsPerUnit.x, pixelsPerUnit.y));
-        EXPECT_EQ(pictureFor(base, pixelsPerUnit), scaledPictureFile(base, scale));
+    } cases[] = {{1, 1}, {0.5f, 1}, {1.2f, 1.5f}, {1.5f, 1.5f}, {1.5004f, 1.5f}, {1.6f, 2}, {2.2f, 3}, {7, 3}};
+    for (const auto& [window, scale] : cases) {
+        SCOPED_TRACE(fmt::format("a window {} times the page", window));
+        EXPECT_EQ(pictureFor(base, window), scaledPictureFile(base, scale));
     }
     for (const float scale : {1.0f, 1.5f, 2.0f, 3.0f})
         std::filesystem::remove(scaledPictureFile(base, scale));
 
     // One baked once is the one for every window.
     write(pattern(3), 3, PNG_FILTER_NONE);
-    EXPECT_EQ(pictureFor(path, {3, 3}), path);
+    EXPECT_EQ(pictureFor(path, 3), path);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/game.h"
 #include "core/gamestate.h"
 #include "core/text.h"
+#include "engine/files.h"
+#include "engine/picture_scales.h"
 #include "engine/text_field.h"
 #include "platform/pictures.h"
 #include "ui/map_layer.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace korvash {
 namespace {
@@ -144,7 +147,7 @@ void Driver::screenshot(const std::string& path)
         throw std::runtime_error("cannot write " + path);
 }
 
-sdl::Surface Driver::drawAlone(std::initializer_list<const Node*> nodes)
+sdl::Surface Driver::drawAlone(const std::vector<const Node*>& nodes)
 {
     DrawList list;
     list.reset(machine.screen.size);
@@ -170,6 +173,51 @@ Color Driver::colourAt(const sdl::Surface& picture, Vec2 point)
     Color colour;
     SDL_GetRGB(value, picture->format, &colour.r, &colour.g, &colour.b);
     return colour;
+}
+
+int Driver::unlikeTexels(const std::vector<const Sprite*>& sprites, float scale)
+{
+    const sdl::Surface drawn = drawAlone({sprites.begin(), sprites.end()});
+
+    const sdl::Surface copied(SDL_CreateRGBSurfaceWithFormat(0, drawn->w, drawn->h, 32, drawn->format->format));
+    SDL_FillRect(copied.get(), nullptr, SDL_MapRGB(copied->format, 255, 0, 0));
+    const sdl::Renderer renderer(SDL_CreateSoftwareRenderer(copied.get()));
+    std::map<std::string, sdl::Texture> files;
+    int unlike = 0;
+    const auto corner = [](float at) { return static_cast<int>(std::floor(at + 0.503f)); };
+    for (const Sprite* sprite : sprites) {
+        const std::string file = scaledPictureFile(assetPath(sprite->picture()->file), scale);
+        sdl::Texture& texels = files[file];
+        if (!texels)
+            texels = loadTexture(renderer.get(), file).pixels;
+        int width = 0;
+        SDL_QueryTexture(texels.get(), nullptr, nullptr, &width, nullptr);
+        const float density = static_cast<float>(width) / sprite->picture()->size.width;
+        const Rect box = boxOnScreen(*sprite);
+        const Rect& part = sprite->source();
+        if (std::abs(box.width / part.width - density) > density * 1e-3f ||
+            std::abs(box.height / part.height - density) > density * 1e-3f) {
+            unlike += static_cast<int>(box.width * box.height);
+            continue;
+        }
+        const SDL_Rect to{corner(box.x), corner(drawn->h - box.top()), corner(box.right()) - corner(box.x),
+                          corner(drawn->h - box.y) - corner(drawn->h - box.top())};
+        const SDL_Rect from{static_cast<int>(std::lround(part.x * density)),
+                            static_cast<int>(std::lround(part.y * density)), to.w, to.h};
+        SDL_SetTextureColorMod(texels.get(), sprite->color.r, sprite->color.g, sprite->color.b);
+        SDL_SetTextureBlendMode(texels.get(), SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyEx(renderer.get(), texels.get(), &from, &to, 0, nullptr,
+                         sprite->flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+    SDL_RenderPresent(renderer.get());
+    for (const Sprite* sprite : sprites) {
+        const Rect box = boxOnScreen(*sprite);
+        for (float y = std::max(box.y - 2, 0.0f); y < std::min(box.top() + 2, machine.screen.size.height); ++y) {
+            for (float x = std::max(box.x - 2, 0.0f); x < std::min(box.right() + 2, machine.screen.size.width); ++x)
+                unlike += !(colourAt(drawn, {x, y}) == colourAt(copied, {x, y}));
+        }
+    }
+    return unlike;
 }
 
 MenuItem* Driver::firstButton(const std::function<bool(MenuItem&)>& matches) const

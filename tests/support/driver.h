@@ -6,11 +6,13 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
+#include "engine/sprite.h"
 #include "support/headless.h"
 
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace korvash {
 
@@ -81,9 +83,14 @@ public:
     DrawList drawList() const;
     void screenshot(const std::string& path);
     /// A screenshot of only these nodes, where they stand, over a red screen that shows through what is transparent.
-    sdl::Surface drawAlone(std::initializer_list<const Node*> nodes);
+    sdl::Surface drawAlone(const std::vector<const Node*>& nodes);
     /// At a point in the engine's coordinates.
     static Color colourAt(const sdl::Surface& picture, Vec2 point);
+    /// Of these sprites, which must not overlap, drawn together in a window `scale` times the page: the pixels in and
+    /// around them that differ from their parts of the files baked for that window, each copied texel for pixel at the
+    /// pixel where the platform puts its corner, as many as its rounded edges give it. A sprite that is not shown at
+    /// the size of its texels counts all of its pixels.
+    int unlikeTexels(const std::vector<const Sprite*>& sprites, float scale);
 
     /// The visible nodes of a type, in the running scene or below some node.
     template <class T>

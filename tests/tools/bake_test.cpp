@@ -2,8 +2,11 @@
 #include "drawing.h"
 #include "level.h"
 
+#include "engine/picture_scales.h"
+
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <sstream>
 #include <unistd.h>
 
@@ -56,7 +59,7 @@ protected:
             drawing.save(folder / ("atlas-" + svg.stem().string() + ".png"));
             atlas.addPage(svg);
         } else {
-            atlas.addSheet(svg, drawing.render());
+            atlas.addSheet(svg);
         }
     }
 
@@ -69,27 +72,50 @@ protected:
     Atlas atlas;
 };
 
-TEST_F(Baking, AFrameLiesWhereThePropertyListSaysWithItsBorderRepeated)
+TEST_F(Baking, AFrameIsDrawnWholeForEachWindowScaleOnWholePixelsWithItsBorderRepeated)
 {
-    addSheet(write("flags.svg", sheet(R"(<rect width="8" height="4" fill="lime"/>
-        <svg data-frame="flag.png" x="3" y="1" width="2" height="3">
-            <rect width="1" height="3" fill="red"/><rect x="1" width="1" height="3" fill="blue"/>
-        </svg>)")));
+    // Three units by one: at 1.5 they are 4.5 by 1.5 pixels, and the pixels that they half cover show the frame.
+    const auto frameOn = [](std::string_view root) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"{}>
+            <rect width="8" height="4" fill="lime"/><rect data-frame="{}" x="3" y="1" width="3" height="1" fill="red"/>
+            </svg>)",
+                           root, root.empty() ? "flag.png" : "figure.png");
+    };
+    addSheet(write("flags.svg", frameOn("")));
+    addSheet(write("figures.svg", frameOn(R"( data-scale="1.25")")));
     atlas.save(folder / "atlas.png", folder / "atlas.plist");
 
     pugi::xml_document list;
     ASSERT_TRUE(list.load_file((folder / "atlas.plist").c_str()));
-    EXPECT_STREQ(
-        list.select_node("plist/dict[key='frames']/dict[key='flag.png']/dict[key='frame']/string").node().child_value(),
-        "{{1,1},{2,3}}");
-
-    const Image picture = Image::load(folder / "atlas.png");
-    ASSERT_EQ(picture.height(), 5);
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            EXPECT_EQ(picture.pixel(x, y), x < 2 ? 0xffff0000 : 0xff0000ff) << x << ", " << y;
+    const struct {
+        const char* frame;
+        const char* page;
+        double scale;
+        int grid; ///< the units at which each page begins its frames, whole pixels at every scale
+    } frames[] = {{"flag.png", "atlas", 1, 2}, {"figure.png", "atlas-figures", 1.25, 8}};
+    for (const auto& [frame, page, scale, grid] : frames) {
+        const pugi::xml_node entry =
+            list.select_node(fmt::format("//key[.='{}']/following-sibling::dict", frame).c_str()).node();
+        EXPECT_EQ(entry.select_node("key[.='frame']/following-sibling::string").node().child_value(),
+                  fmt::format("{{{{{},{}}},{{3,1}}}}", grid, grid));
+        EXPECT_EQ(std::string(entry.select_node("key[.='page']/following-sibling::string").node().child_value()),
+                  scale == 1 ? "" : fmt::format("{}.png", page));
+        for (const float window : pictureScales) {
+            const std::string file = scaledPictureFile(fmt::format("{}.png", page), window);
+            SCOPED_TRACE(file);
+            const double density = scale * window;
+            const Image picture = Image::load(folder / file);
+            const int left = static_cast<int>(std::lround(grid * density));
+            const int right = left + static_cast<int>(std::ceil(3 * density - 1e-6));
+            const int bottom = left + static_cast<int>(std::ceil(density - 1e-6));
+            for (int y = left - 1; y <= bottom; ++y) {
+                for (int x = left - 1; x <= right; ++x)
+                    EXPECT_EQ(picture.pixel(x, y), 0xffff0000) << x << ", " << y;
+                EXPECT_EQ(picture.pixel(right + 1, y), 0U);
+            }
+            const std::string bytes = readFile(folder / file);
+            EXPECT_EQ(bytes.find("pHYs") != std::string::npos, density != 1);
         }
-        EXPECT_EQ(picture.pixel(4, y), 0U);
     }
 }
 
@@ -187,6 +213,13 @@ TEST_F(Baking, ABrokenSheetIsNamedWithTheReason)
                                               density);
         EXPECT_THAT([&] { addSheet(write("bad.svg", sharp)); }, stopsWith("bad.svg", "is not one or two numbers"));
     }
+    for (const char* root :
+         {R"(data-scale="0.5")", R"(data-scale="2 2")", R"(data-scale="1.01")", R"(data-scale="2" data-density="2")"}) {
+        const std::string scaled = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" {}>)"
+                                               R"(<rect data-frame="c" width="2" height="2"/></svg>)",
+                                               root);
+        EXPECT_THAT([&] { addSheet(write("bad.svg", scaled)); }, stopsWith("bad.svg", "scale")) << root;
+    }
     // A frame that the hard pixels of a page would cut through at some window scale.
     for (const char* density : {"1", "1.5 2", "2.5"}) {
         const std::string page =
@@ -215,8 +248,9 @@ TEST_F(Baking, ABrokenSheetIsNamedWithTheReason)
 
 TEST_F(Baking, AnOverflowingAtlasNamesAFrameThatFoundNoRoom)
 {
-    atlas.add("sky.png", Image(1500, 1500), "sky.svg");
-    atlas.add("sea.png", Image(600, 600), "sea.svg");
+    const auto blank = [](double density) { return Image(static_cast<int>(density), static_cast<int>(density)); };
+    atlas.add("sky.png", 1000, 1000, blank, "sky.svg");
+    atlas.add("sea.png", 600, 600, blank, "sea.svg");
     EXPECT_THAT([&] { atlas.save(folder / "a.png", folder / "a.plist"); }, stopsWith("sea.svg", "no room"));
 }
 

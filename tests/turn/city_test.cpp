@@ -2,12 +2,15 @@
 #include "buildings/entrance.h"
 #include "core/savestate.h"
 #include "core/tables.h"
+#include "engine/picture_scales.h"
 #include "support/game_test.h"
 #include "turn/city.h"
+#include "turn/city_tiles.h"
 #include "turn/collect_ransom_scene.h"
 #include "turn/next_month_scene.h"
 #include "turn/police_control_scene.h"
 
+#include <cmath>
 #include <set>
 #include <typeindex>
 
@@ -157,6 +160,41 @@ TEST_F(Town, ALongGangNameStaysOnTheDashboard)
     const auto name = std::ranges::find(labels, gang().name, &Label::text);
     ASSERT_NE(name, labels.end());
     EXPECT_LT(boxOnScreen(**name).right(), machine.screen.safeArea.right());
+}
+
+TEST_F(Town, ItsTilesHaveATexelForEachPixelInEveryWindowThatTheGameOpensAlsoAsTheMapScrolls)
+{
+    for (const float scale : pictureScales) {
+        SCOPED_TRACE(fmt::format("{} times the page", scale));
+        machine.screen = {{pageWidth * scale, pageHeight * scale}};
+        startBare();
+        driveOut();
+        // Four tiles about the walker, of both kinds of column and row, as the rounding gives them pixels.
+        const auto tilesNearby = [] {
+            std::vector<const Sprite*> tiles;
+            for (const Sprite* sprite : findAll<Sprite>()) {
+                for (const Cell cell : {Cell{24, 19}, Cell{25, 19}, Cell{24, 20}, Cell{25, 20}}) {
+                    if (sprite->position == boxOf(cell).origin() && sprite->size == tileSize)
+                        tiles.push_back(sprite);
+                }
+            }
+            return tiles;
+        };
+        EXPECT_EQ(tilesNearby().size(), 4u);
+        EXPECT_EQ(unlikeTexels(tilesNearby(), scale), 0);
+
+        const Rect before = boxOnScreen(*tilesNearby().front());
+        move(Left);
+        wait(0.15);
+        const Rect scrolling = boxOnScreen(*tilesNearby().front());
+        EXPECT_GT(scrolling.x, before.x);
+        const Vec2 offset = tilesNearby().front()->parent()->parent()->position; // of the map's layer
+        EXPECT_EQ(offset.x, std::round(offset.x)) << "the map's offset falls on whole pixels";
+        EXPECT_EQ(offset.y, std::round(offset.y));
+        EXPECT_EQ(unlikeTexels(tilesNearby(), scale), 0);
+        wait(1);
+        EXPECT_GT(boxOnScreen(*tilesNearby().front()).x, scrolling.x);
+    }
 }
 
 TEST_F(Town, TheFrameLeavesTheMapOpenJustInsideItsWindowOnEveryScreen)

@@ -74,40 +74,13 @@ TEST_F(Hub, ItsPicturesHaveATexelForEachPixelInEveryWindowThatTheGameOpens)
         seatPlayers();
         openHub();
 
-        int pictures = 0;
+        std::vector<const Sprite*> pictures;
         for (const Sprite* sprite : findAll<Sprite>()) {
-            if (sprite->picture() != director().atlas().page("logo.png"))
-                continue;
-            ++pictures;
-            // Drawn alone, each looks as its part of the file baked for the window, copied over the same backdrop
-            // at the pixel where the platform puts its corner.
-            const Rect box = boxOnScreen(*sprite);
-            const Rect& part = sprite->source();
-            ASSERT_EQ(box.size(), part.size() * scale);
-            const sdl::Surface drawn = drawAlone({sprite});
-
-            const sdl::Surface copied(SDL_CreateRGBSurfaceWithFormat(0, drawn->w, drawn->h, 32, drawn->format->format));
-            SDL_FillRect(copied.get(), nullptr, SDL_MapRGB(copied->format, 255, 0, 0));
-            const sdl::Renderer renderer(SDL_CreateSoftwareRenderer(copied.get()));
-            const std::string file = scaledPictureFile(assetPath(sprite->picture()->file), scale);
-            const sdl::Texture texels = loadTexture(renderer.get(), file).pixels;
-            SDL_SetTextureColorMod(texels.get(), sprite->color.r, sprite->color.g, sprite->color.b);
-            SDL_SetTextureBlendMode(texels.get(), SDL_BLENDMODE_BLEND);
-            const auto pixels = [&](float units) { return static_cast<int>(std::lround(units * scale)); };
-            const SDL_Rect from{pixels(part.x), pixels(part.y), pixels(part.width), pixels(part.height)};
-            const auto corner = [](float at) { return static_cast<int>(std::floor(at + 0.503f)); };
-            const SDL_Rect to{corner(box.x), corner(drawn->h - box.top()), from.w, from.h};
-            SDL_RenderCopy(renderer.get(), texels.get(), &from, &to);
-            SDL_RenderPresent(renderer.get());
-
-            int unlike = 0;
-            for (float y = box.y - 2; y < box.top() + 2; ++y) {
-                for (float x = box.x - 2; x < box.right() + 2; ++x)
-                    unlike += !(colourAt(drawn, {x, y}) == colourAt(copied, {x, y}));
-            }
-            EXPECT_EQ(unlike, 0) << file << " at " << to.x << ", " << to.y;
+            if (sprite->picture() == director().atlas().page("logo.png"))
+                pictures.push_back(sprite);
         }
-        EXPECT_EQ(pictures, 9); // the logo, five picture buttons and three small ones
+        EXPECT_EQ(unlikeTexels(pictures, scale), 0);
+        EXPECT_EQ(pictures.size(), 9u); // the logo, five picture buttons and three small ones
     }
 }
 
