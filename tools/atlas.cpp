@@ -76,7 +76,7 @@ void Atlas::add(const std::string& name, int width, int height, Painting paint, 
 void Atlas::addSheet(const Path& svg)
 {
     const auto drawing = sheets.emplace_back(std::make_shared<const Drawing>(svg));
-    drawing->isKept(); // which only a page of its own can be
+    const bool kept = drawing->isKept();
     const double scale = drawing->frameScale();
     const std::string page = scale == 1 ? "" : svg.stem().string();
     if (!page.empty()) {
@@ -86,7 +86,7 @@ void Atlas::addSheet(const Path& svg)
     for (const auto& [name, area] : drawing->frameMarks()) {
         claim(name, svg);
         const auto paint = [drawing, area](double density) { return drawing->renderPart(area, density); };
-        frames[name] = {area.width, area.height, paint, svg, page};
+        frames[name] = {area.width, area.height, paint, svg, page, kept};
     }
 }
 
@@ -192,7 +192,7 @@ Atlas::Layout Atlas::pack(const std::string& page, double scale) const
             throw BakeError(frame.source, "no room for frame {} in a page of {} x {} units", names[index], side * grid,
                             side * grid);
         }
-        layout[names[index]] = {{(box.x + 1) * grid, (box.y + 1) * grid, frame.width, frame.height}, page};
+        layout[names[index]] = {{(box.x + 1) * grid, (box.y + 1) * grid, frame.width, frame.height}, page, frame.kept};
     }
     return layout;
 }

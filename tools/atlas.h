@@ -40,7 +40,8 @@ private:
         int height = 0;
         Painting paint;
         Path source;
-        std::string page; // the sheet of a page of its own, empty for the main one
+        std::string page;  // the sheet of a page of its own, empty for the main one
+        bool kept = false; // by the game once it has read the page
     };
     // Where a frame lies: in the units of its page, which each window scale turns into its own number of pixels.
     struct Place {

@@ -225,8 +225,10 @@ double Drawing::frameScale() const
 bool Drawing::isKept() const
 {
     const pugi::xml_attribute kept = document.document_element().attribute("data-kept");
-    if (kept && (std::string_view(kept.value()) != "true" || !hasOwnDensity())) {
-        throw BakeError(file, R"(data-kept="{}" needs to be "true", on a root with a data-density)", kept.value());
+    const bool ownPage = hasOwnDensity() || document.document_element().attribute("data-scale");
+    if (kept && (std::string_view(kept.value()) != "true" || !ownPage)) {
+        throw BakeError(file, R"(data-kept="{}" needs to be "true", on a root with a data-density or a data-scale)",
+                        kept.value());
     }
     return static_cast<bool>(kept);
 }

@@ -39,8 +39,8 @@ public:
     Density density(float scale = 1) const;
     // A sheet that names its density, even 1, is a page of the atlas of its own.
     bool hasOwnDensity() const;
-    // Such a page is in the game's memory only while something shows it, unless its root has `data-kept="true"`,
-    // as a picture that is shown every turn has.
+    // Such a page, or the page of a sheet with a `data-scale`, is in the game's memory only while something shows it,
+    // unless its root has `data-kept="true"`, as a picture that is shown every turn has.
     bool isKept() const;
 
     // The game shows the frames of a sheet that is packed into the atlas at this many times their size in units, as

@@ -168,12 +168,23 @@ TEST_F(Baking, APageStaysInTheGamesMemoryOnlyIfItsSheetSaysSo)
 {
     addSheet(write("dash.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" data-density="2"
         data-kept="true"><rect data-frame="dial.png" width="4" height="2" fill="red" opacity="0.5"/></svg>)"));
+    addSheet(write("gauges.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" data-scale="2"
+        data-kept="true"><rect data-frame="needle.png" width="4" height="2" fill="red"/></svg>)"));
+    addSheet(write("signs.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" data-scale="2">
+        <rect data-frame="arrow.png" width="4" height="2" fill="red"/></svg>)"));
     atlas.save(folder / "atlas.png", folder / "atlas.plist");
 
     pugi::xml_document list;
     ASSERT_TRUE(list.load_file((folder / "atlas.plist").c_str()));
-    EXPECT_TRUE(list.select_node("plist/dict[key='frames']/dict[key='dial.png']/dict/key[.='kept']"
-                                 "/following-sibling::*[1][self::true]"));
+    const auto isKept = [&](const char* frame) {
+        return static_cast<bool>(list.select_node(
+            fmt::format("//key[.='{}']/following-sibling::dict[1]/key[.='kept']/following-sibling::*[1][self::true]",
+                        frame)
+                .c_str()));
+    };
+    EXPECT_TRUE(isKept("dial.png"));
+    EXPECT_TRUE(isKept("needle.png"));
+    EXPECT_FALSE(isKept("arrow.png"));
 
     // The page keeps its alpha, unmultiplied in the file and read back as it was drawn.
     EXPECT_EQ(readFile(folder / "atlas-dash.png").substr(readFile(folder / "atlas-dash.png").find("IHDR") + 12, 2),

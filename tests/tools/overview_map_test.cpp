@@ -25,12 +25,15 @@ double contrastWithWhite(std::uint32_t pixel)
 TEST(OverviewMap, EveryBuildingIsDarkWhereItsWhiteLabelStandsWhateverItsTilesLookLike)
 {
     Atlas atlas;
-    for (int tile = 0; tile <= 130; ++tile) {
-        Image white(51, 53);
-        const Image::Painter paint = white.painter();
+    const auto white = [](double density) {
+        Image tile(static_cast<int>(std::ceil(51 * density)), static_cast<int>(std::ceil(53 * density)));
+        const Image::Painter paint = tile.painter();
         cairo_set_source_rgb(paint.get(), 1, 1, 1);
         cairo_paint(paint.get());
-        atlas.add(fmt::format("tile{}.png", tile), std::move(white), "white.svg");
+        return tile;
+    };
+    for (int tile = 0; tile <= 130; ++tile) {
+        atlas.add(fmt::format("tile{}.png", tile), 51, 53, white, "white.svg");
     }
     const Image map = drawOverviewMap(atlas);
 
