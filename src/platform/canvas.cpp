@@ -22,11 +22,10 @@ SDL_Rect texelsOf(const Rect& part, Vec2 density)
             nearest(part.height * density.y)};
 }
 
-/// A picture drawn with as many of the screen's pixels for each unit as it has texels.
-bool isAtTexels(Vec2 pixelsPerUnit, Vec2 density)
+/// Along one axis, a picture drawn with as many of the screen's pixels for each unit as it has texels.
+bool isAtTexels(float pixelsPerUnit, float density)
 {
-    const auto alike = [](float pixels, float texels) { return std::abs(pixels - texels) < texels * 1e-3f; };
-    return alike(pixelsPerUnit.x, density.x) && alike(pixelsPerUnit.y, density.y);
+    return std::abs(pixelsPerUnit - density) < density * 1e-3f;
 }
 
 } // namespace
@@ -149,11 +148,13 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
         // A text has been rasterised for this very height. Unless it is squeezed, it is copied pixel for pixel.
         SDL_QueryTexture(pixels, nullptr, nullptr, &source.w, &source.h);
         target = {target.x, target.y, nearest(static_cast<float>(source.w) * scale.x / scale.y), source.h};
-    } else if (isAtTexels(scale * port.zoom, texture.density)) {
-        // Drawn at its texels' own size, a frame takes as many of them as its rounded edges give it pixels. Its page
-        // holds the pixel that its rounding may add, as the frame's own.
-        source.w = target.w;
-        source.h = target.h;
+    } else {
+        // Drawn at its texels' own size along an axis, a frame takes as many of them as its rounded edges give it
+        // pixels. Its page holds the pixel that its rounding may add, as the frame's own.
+        if (isAtTexels(scale.x * port.zoom, texture.density.x))
+            source.w = target.w;
+        if (isAtTexels(scale.y * port.zoom, texture.density.y))
+            source.h = target.h;
     }
 
     const Paint& paint = quad.paint;

@@ -1,5 +1,6 @@
 #include "core/savestate.h"
 #include "engine/files.h"
+#include "engine/picture_scales.h"
 #include "support/game_test.h"
 #include "ui/house_scene.h"
 #include "ui/input.h"
@@ -48,6 +49,31 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Screens, Kit, testing::Values(screens::page, screens::fullHd, screens::wideWithCutOut),
                          testing::PrintToStringParamName());
+
+class ButtonBox : public GameTest {};
+
+TEST_F(ButtonBox, ItsSidesRunOnStraightFromItsCornersInEveryWindowThatTheGameOpens)
+{
+    for (const float scale : pictureScales) {
+        SCOPED_TRACE(fmt::format("{} times the page", scale));
+        machine.screen = {{pageWidth * scale, pageHeight * scale}};
+        startBare();
+        push(createScene<BlankScene>());
+        // Its frame's corners are 15 units square and drawn as they are; the sides between them are stretched.
+        const auto box = find<BlankScene>()->add(create<NineSlice>("grey_button04.png", Rect{{15, 15}, {15, 15}}));
+        box->size = {300, 70};
+        box->setScale(uiScale());
+        box->position = Vec2{100, 100} * uiScale();
+        const sdl::Surface drawn = drawAlone({box.get()});
+
+        const Rect area = boxOnScreen(*box);
+        const float cornerEnds = area.top() - 14.5f * uiScale();
+        for (float inset = 0.5f; inset < 15 * uiScale(); ++inset) {
+            for (const float x : {area.x + inset, area.right() - inset})
+                EXPECT_EQ(colourAt(drawn, {x, cornerEnds}), colourAt(drawn, {x, area.centre().y})) << x;
+        }
+    }
+}
 
 MATCHER_P2(IsAt, x, y, "")
 {
