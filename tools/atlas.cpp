@@ -75,7 +75,7 @@ void Atlas::add(const std::string& name, int width, int height, Painting paint, 
 
 void Atlas::addSheet(const Path& svg)
 {
-    const auto drawing = sheets.emplace_back(std::make_shared<const Drawing>(svg));
+    const auto drawing = std::make_shared<const Drawing>(svg); // which its frames' paintings share
     const bool kept = drawing->isKept();
     const double scale = drawing->frameScale();
     const std::string page = scale == 1 ? "" : svg.stem().string();

@@ -59,7 +59,6 @@ private:
     std::map<std::string, double> pageScales; // of the pages of packed frames, by sheet
     Layout pageFrames;
     std::map<std::string, Path> sources;
-    std::vector<std::shared_ptr<const Drawing>> sheets;
     mutable std::mutex drawing;                 // the frames of a page are drawn side by side
     mutable std::map<std::string, Image> drawn; // at the density being saved, once asked for
     mutable double drawnDensity = 0;
