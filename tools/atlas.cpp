@@ -126,7 +126,8 @@ const Image* Atlas::find(const std::string& name, double density) const
             return &known->second;
         }
     }
-    Image painted = frame->second.paint(density); // unlocked, as another thread may be drawing a frame that this needs
+    // Unlocked, as another thread may be drawing a frame that this needs.
+    Image painted = frame->second.paint(density); // NOLINT(misc-const-correctness): moved into the map below
     const std::scoped_lock lock(drawing);
     return &drawn.try_emplace(name, std::move(painted)).first->second; // unless another thread was first
 }

@@ -69,10 +69,11 @@ void Image::save(const Path& png, Density density) const
             throw BakeError(png, "cannot be written: {}", spng_strerror(result));
         }
     };
-    spng_ihdr header{.width = static_cast<std::uint32_t>(width()),
-                     .height = static_cast<std::uint32_t>(height()),
-                     .bit_depth = 8,
-                     .color_type = opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    spng_ihdr header{
+        .width = static_cast<std::uint32_t>(width()),
+        .height = static_cast<std::uint32_t>(height()),
+        .bit_depth = 8,
+        .color_type = static_cast<std::uint8_t>(opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)};
     check(spng_set_ihdr(encoder.get(), &header));
     if (density != Density{}) {
         spng_phys physical{.ppu_x = pixelsPerMetre(density.x), .ppu_y = pixelsPerMetre(density.y), .unit_specifier = 1};
@@ -98,7 +99,7 @@ void Image::save(const Path& png, Density density) const
             }
         }
         const int result = spng_encode_row(encoder.get(), row.data(), row.size());
-        if (!(result == SPNG_EOI && y == height() - 1)) {
+        if (result != SPNG_EOI || y != height() - 1) {
             check(result);
         }
     }

@@ -150,7 +150,8 @@ void drawForm(cairo_t* paint, const Roof& roof)
         box(paint, 0, 0, block, block, roof.dark);
         box(paint, 0, 0, block, 10, roof.body);
         line(paint, {{0, 1}, {block, 1}}, roof.light, 1);
-        for (double x = 3; x < block; x += 3.5) {
+        for (int rib = 0; 3 + 3.5 * rib < block; ++rib) {
+            const double x = 3 + 3.5 * rib;
             line(paint, {{x, 2}, {x, block}}, ink, 0.5);
         }
         line(paint, {{0, 10}, {block, 10}}, ink, 1);
@@ -159,7 +160,8 @@ void drawForm(cairo_t* paint, const Roof& roof)
         box(paint, 0, 0, block, 6, roof.light);
         box(paint, 0, 6, block, 8, roof.body);
         box(paint, 0, 14, block, 6, roof.dark);
-        for (double x = 4; x < block; x += 4) {
+        for (int rib = 1; 4 * rib < block; ++rib) {
+            const double x = 4.0 * rib;
             line(paint, {{x, 0}, {x, block}}, ink, 0.6);
         }
         break;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,9 +27,9 @@ inline constexpr double largestDensity = 8;
 inline constexpr double pixelsPerMetreAtOne = 2835;
 
 /// The pixels per metre that a PNG file gives for a picture's density, in pixels for each unit.
-constexpr std::uint32_t pixelsPerMetre(double density)
+inline std::uint32_t pixelsPerMetre(double density)
 {
-    return static_cast<std::uint32_t>(density * pixelsPerMetreAtOne + 0.5);
+    return static_cast<std::uint32_t>(std::lround(density * pixelsPerMetreAtOne));
 }
 
 /// The file of a picture at the given scale: "sprites-hub.png" at 1, "sprites-hub@1.5x.png" at 1.5.
@@ -37,7 +38,7 @@ inline std::string scaledPictureFile(std::string_view file, float scale)
     if (scale == 1)
         return std::string(file);
     const std::size_t dot = file.rfind('.');
-    const int tenths = static_cast<int>(scale * 10 + 0.5f);
+    const int tenths = static_cast<int>(std::lround(scale * 10));
     const std::string times = tenths % 10 == 0 ? std::to_string(tenths / 10)
                                                : std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
     return std::string(file.substr(0, dot)) + '@' + times + 'x' + std::string(file.substr(dot));

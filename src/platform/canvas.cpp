@@ -116,7 +116,8 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, float windowS
             SDL_QueryTexture(texture.pixels.get(), &format, nullptr, &width, &height);
             texture.density = {static_cast<float>(width) / image.size.width,
                                static_cast<float>(height) / image.size.height};
-            texture.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
+            const bool alpha = SDL_ISPIXELFORMAT_ALPHA(format);
+            texture.opaque = !alpha;
         }
         texture.zoom = zoom;
     }

@@ -76,7 +76,7 @@ public:
         }
         for (int y = 0; y < count; ++y) {
             const int result = spng_decode_row(context.get(), row.data(), row.size());
-            if (result != 0 && !(result == SPNG_EOI && rowsRead + 1 == height()))
+            if (result != 0 && (result != SPNG_EOI || rowsRead + 1 != height()))
                 fail();
             ++rowsRead;
             toPixels(static_cast<unsigned char*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);

@@ -17,9 +17,9 @@ inline constexpr std::string_view framePicture = "sprites-city-frame.png";
 /// The city's frame, drawn as the strips around its clear window, which are scaled once for each size of the screen.
 class FrameStrips {
 public:
-    /// Draws the `source` part of `pixels` over `target` just as drawing it whole would, but leaves out the pixels that
-    /// show only its clear window. Does nothing and says so where the texture has a colour or opacity of its own.
-    bool draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& source, const SDL_Rect& target);
+    /// Draws the `from` part of `pixels` over `to` just as drawing it whole would, but leaves out the pixels that show
+    /// only its clear window. Does nothing and says so where the texture has a colour or opacity of its own.
+    bool draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Rect& from, const SDL_Rect& to);
 
 private:
     void scale(SDL_Renderer* renderer, SDL_Texture* pixels);
@@ -38,8 +38,8 @@ private:
 /// Found once, as the picture's rows are read.
 class OpaqueParts {
 public:
-    /// The next row of the picture, from the top: `width` pixels of ARGB.
-    void addRow(const unsigned char* pixels, int width);
+    /// The next row of the picture, from the top: `pixelCount` pixels of ARGB.
+    void addRow(const unsigned char* pixels, int pixelCount);
     bool contain(const SDL_Rect& part) const;
 
 private:
