@@ -12,7 +12,7 @@ RANDOM=${3:-1}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
-export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=none
+export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
 
 tester=taps
