@@ -37,6 +37,9 @@ struct Paint {
     bool flipped = false; ///< mirrored left to right
     bool smooth = false;
     bool plain = false; ///< the pixels are all white, so a box of the colour will do
+    /// A border around a clear window that shows what is drawn under it, such as a frame over a map: the platform may
+    /// leave out the pixels that show only the window.
+    bool hollow = false;
 
     bool operator==(const Paint&) const = default;
 };

@@ -40,7 +40,7 @@ void Sprite::setFrame(std::string_view name)
 
 void Sprite::draw(DrawList& list, const Transform& toScreen) const
 {
-    list.add(*image, part, {{}, size}, toScreen, {color, opacity, flipped, smooth, plain});
+    list.add(*image, part, {{}, size}, toScreen, {color, opacity, flipped, smooth, plain, hollow});
 }
 
 NineSlice::NineSlice(std::string_view frameName, const Rect& middle)

@@ -20,7 +20,8 @@ public:
 
     bool flipped = false; ///< mirrored left to right, in place
     bool smooth = false;
-    bool plain = false; ///< it shows nothing but white, which is far quicker to fill in than to stretch
+    bool plain = false;  ///< it shows nothing but white, which is far quicker to fill in than to stretch
+    bool hollow = false; ///< its picture frames a clear window over what lies under it, which need not be drawn
 
     /// The part of its picture that the sprite shows, in the picture's units from its top left; the sprite takes its
     /// size.

@@ -78,6 +78,7 @@ void Canvas::draw(const DrawList& list)
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
     SDL_RenderSetClipRect(renderer.get(), &inside);
+    stripped = 0;
     for (const Quad& quad : list.quads()) {
         if (quad.paint.plain && quad.angle == 0)
             fill(port.toOutput(quad.target), quad.paint);
@@ -108,7 +109,6 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, float windowS
             texture = {.image = image.weak_from_this(),
                        .file = std::move(file),
                        .pixels = std::move(picture.pixels),
-                       .frame = software && image.file == framePicture,
                        .opaqueParts = std::move(picture.opaqueParts)};
             Uint32 format = 0;
             int width = 0;
@@ -171,10 +171,12 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
                         (texture.opaque || (software && !isText && !paint.flipped && !texture.smooth &&
                                             texture.opaqueParts.contain(source)));
     SDL_SetTextureBlendMode(pixels, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // The software renderer would blend every clear pixel of a frame over the city.
-    if (texture.frame && quad.angle == 0 && !paint.flipped && !texture.smooth &&
-        texture.strips.draw(renderer.get(), pixels, source, target))
+    // The software renderer would blend every clear pixel of a hollow picture, such as the city's frame, over the map.
+    if (software && paint.hollow && quad.angle == 0 && !paint.flipped && !texture.smooth &&
+        texture.strips.draw(renderer.get(), pixels, source, target)) {
+        ++stripped;
         return;
+    }
     SDL_RenderCopyEx(renderer.get(), pixels, &source, &target, quad.angle, nullptr,
                      paint.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -38,6 +38,9 @@ public:
     Viewport viewport() const;
     /// The graphics driver has thrown the textures away.
     void forgetTextures() { textures.clear(); }
+    /// How many of the pictures that the last draw list painted hollow were drawn as the strips around their windows,
+    /// as only the software renderer draws them.
+    int drawnAsStrips() const { return stripped; }
 
 private:
     struct Texture {
@@ -48,8 +51,7 @@ private:
         Vec2 density{1, 1};  ///< of a picture: its pixels for each unit of its size
         bool opaque = false; ///< a picture without alpha, which covers what lies under it
         bool smooth = false;
-        bool frame = false;      ///< the city's frame, which the software renderer draws as strips
-        FrameStrips strips;      ///< of the frame
+        FrameStrips strips;      ///< of a picture painted hollow, on the software renderer
         OpaqueParts opaqueParts; ///< of a picture
     };
 
@@ -65,6 +67,7 @@ private:
     Size view;
     bool software = false; ///< the renderer blends pixel by pixel, which the shortcuts spare it
     int widestText = 8192;
+    int stripped = 0; ///< in the last draw
     std::unordered_map<std::uint64_t, Texture> textures;
 };
 

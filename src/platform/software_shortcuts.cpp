@@ -148,15 +148,16 @@ bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Re
     if (!SDL_RectEquals(&from, &source) || !SDL_RectEquals(&to, &target)) {
         source = from;
         target = to;
-        strips.clear();
         scale(renderer, pixels);
     }
+    if (!scaled)
+        return false;
 
     for (const Strip& strip : strips) {
         const SDL_Rect onScreen{target.x + strip.place.x, target.y + strip.place.y, strip.place.w, strip.place.h};
         SDL_RenderCopy(renderer, strip.pixels.get(), nullptr, &onScreen);
     }
-    return !strips.empty();
+    return true;
 }
 
 /// The picture is first scaled whole, by the very copy that would draw it whole, so that each pixel takes the texel
@@ -166,6 +167,8 @@ bool FrameStrips::draw(SDL_Renderer* renderer, SDL_Texture* pixels, const SDL_Re
 /// blends as drawing the whole picture would, whichever of its two rows each pixel takes.
 void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels)
 {
+    strips.clear();
+    scaled = false;
     const DrawingAside aside(renderer);
     Uint32 format = 0;
     SDL_QueryTexture(pixels, &format, nullptr, nullptr, nullptr);
@@ -194,7 +197,8 @@ void FrameStrips::scale(SDL_Renderer* renderer, SDL_Texture* pixels)
         add(place, 1, SDL_BLENDMODE_NONE);
     for (const SDL_Rect& place : around(blended.bounds, blended.clear))
         add(place, rows, SDL_BLENDMODE_BLEND);
-    if (std::ranges::any_of(strips, [](const Strip& strip) { return !strip.pixels; }))
+    scaled = std::ranges::none_of(strips, [](const Strip& strip) { return !strip.pixels; });
+    if (!scaled)
         strips.clear();
 }
 

@@ -6,15 +6,12 @@
 #include "platform/sdl.h"
 
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 namespace korvash {
 
-/// The one picture drawn as strips: the city's frame, whose clear window shows the map over most of the screen.
-inline constexpr std::string_view framePicture = "sprites-city-frame.png";
-
-/// The city's frame, drawn as the strips around its clear window, which are scaled once for each size of the screen.
+/// A picture painted hollow, such as the city's frame, whose clear window shows the map over most of the screen, drawn
+/// as the strips around that window, which are scaled once for each size of the screen.
 class FrameStrips {
 public:
     /// Draws the `from` part of `pixels` over `to` just as drawing it whole would, but leaves out the pixels that show
@@ -32,6 +29,7 @@ private:
     SDL_Rect source{}; ///< of the picture, and
     SDL_Rect target{}; ///< on the screen, for which the strips have been scaled
     std::vector<Strip> strips;
+    bool scaled = false; ///< and are ready, though a picture that shows only its window at that size has none
 };
 
 /// Which parts of a picture have only opaque texels, such as the city's tiles, so that drawing them need not blend.

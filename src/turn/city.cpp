@@ -54,6 +54,8 @@ void City::createFrame()
     batch->add(createPanel({{page.right(), 0}, {screen.width - page.right(), screen.height}}, colors::black));
 
     frameSprite = batch->add(Sprite::fromFrame("rahmen.png"));
+    // Its clear window shows the map over most of the screen, so drawing it need not go over those pixels.
+    frameSprite->hollow = true;
     stretchOver(*frameSprite, page);
     mapWindow = frameSprite->toParent().bounds({{26, 28}, {460, 424}});
 }

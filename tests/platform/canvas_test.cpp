@@ -4,6 +4,7 @@
 #include "platform/pictures.h"
 #include "platform/png_files.h"
 #include "support/game_test.h"
+#include "turn/city.h"
 #include "ui/graph.h"
 #include "ui/panel.h"
 
@@ -136,7 +137,7 @@ TEST_F(Drawing, APartOfAPictureLooksAsBlendedWhereverItIsOpaqueThroughout)
 }
 
 /// A frame of half-clear texels, each unlike its neighbours, around a clear window, drawn over blue as the city's
-/// frame is drawn over the map, against the same picture under another name, which the canvas draws whole.
+/// frame is drawn over the map, painted hollow and not.
 class FrameOverFill : public Drawing {
 protected:
     static constexpr int width = 60;
@@ -155,12 +156,16 @@ protected:
                     pixels.push_back(static_cast<png_byte>(channel));
             }
         }
-        for (const std::string& file : {std::string(framePicture), std::string("whole.png")})
-            ASSERT_TRUE(writePng(writablePath(file), {.width = width, .height = height, .channels = 4}, pixels));
+        ASSERT_TRUE(writePng(writablePath("frame.png"), {.width = width, .height = height, .channels = 4}, pixels));
     }
 
+    struct Drawn {
+        sdl::Surface screen;
+        int strips; ///< the pictures drawn as strips
+    };
+
     /// Over a view of 100 x 80 units, shown `zoom` times as large; the frame is half as large in units as in texels.
-    sdl::Surface draw(const std::string& file, float zoom, const Rect& box, bool smooth)
+    Drawn draw(bool hollow, float zoom, const Rect& box, bool smooth)
     {
         sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(100 * zoom), static_cast<int>(80 * zoom),
                                                            32, SDL_PIXELFORMAT_RGB888));
@@ -168,17 +173,17 @@ protected:
         Canvas canvas(sdl::Renderer(SDL_CreateSoftwareRenderer(screen.get())), fonts, writablePath(""), {100, 80});
         const auto frame = std::make_shared<Image>();
         frame->size = {width / 2, height / 2};
-        frame->file = file;
+        frame->file = "frame.png";
         DrawList list;
         list.reset({100, 80});
         list.add(*frame, {{}, {100, 80}}, {{}, {100, 80}}, {}, {.color = {0, 0, 255}, .plain = true});
-        list.add(*frame, {{}, frame->size}, box, {}, {.smooth = smooth});
+        list.add(*frame, {{}, frame->size}, box, {}, {.smooth = smooth, .hollow = hollow});
         canvas.draw(list);
-        return screen;
+        return {std::move(screen), canvas.drawnAsStrips()};
     }
 };
 
-TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
+TEST_F(FrameOverFill, IsDrawnAsStripsWhereItIsHollowAndSharpAndLooksTheSame)
 {
     const struct {
         const char* shape;
@@ -207,19 +212,22 @@ TEST_F(FrameOverFill, LooksTheSameWithItsClearWindowLeftOut)
         for (const auto& [how, zoom, box] : cases) {
             for (const bool smooth : {false, true}) {
                 SCOPED_TRACE(fmt::format("{}, {}, {}", shape, how, smooth ? "smooth" : "sharp"));
-                const sdl::Surface framed = draw(std::string(framePicture), zoom, box, smooth);
-                const sdl::Surface whole = draw("whole.png", zoom, box, smooth);
-                EXPECT_EQ(unlikePixels(framed, whole), 0);
+                const Drawn hollow = draw(true, zoom, box, smooth);
+                const Drawn whole = draw(false, zoom, box, smooth);
+                // A smooth picture is sampled between texels, which the strips do not follow.
+                EXPECT_EQ(hollow.strips, smooth ? 0 : 1);
+                EXPECT_EQ(whole.strips, 0);
+                EXPECT_EQ(unlikePixels(hollow.screen, whole.screen), 0);
                 constexpr Color fill{0, 0, 255};
-                EXPECT_EQ(colourAt(framed, box.centre() * zoom) == fill, clearMiddle);
-                EXPECT_FALSE(colourAt(framed, Vec2{box.x + 1, box.top() - 1} * zoom) == fill);
+                EXPECT_EQ(colourAt(hollow.screen, box.centre() * zoom) == fill, clearMiddle);
+                EXPECT_FALSE(colourAt(hollow.screen, Vec2{box.x + 1, box.top() - 1} * zoom) == fill);
             }
         }
     }
 }
 
 /// A picture of the game's whose middle is clear, such as the city's frame, over a backdrop, drawn as the city draws
-/// its frame at many window sizes, against the same files under another name, which the canvas draws whole.
+/// its frame at many window sizes, painted hollow and not.
 class CityFrame : public Drawing {
 protected:
     static constexpr Size view{1136, 640};
@@ -227,9 +235,6 @@ protected:
     void use(const std::string& file)
     {
         shown = Image::ofPicture(file);
-        auto copy = std::make_shared<Image>(*shown);
-        copy->file = "whole-" + file;
-        whole = copy;
         for (const float scale : pictureScales) {
             const std::string baked = assetPath(scaledPictureFile(file, scale));
             if (!fileExists(baked))
@@ -246,9 +251,6 @@ protected:
                         sizeof middle);
             SDL_GetRGBA(middle, picture->format, &red, &green, &blue, &alpha);
             ASSERT_EQ(alpha, 0) << baked << " is not clear in the middle";
-            const auto options = std::filesystem::copy_options::overwrite_existing;
-            std::filesystem::copy_file(baked, writablePath(scaledPictureFile(file, scale)), options);
-            std::filesystem::copy_file(baked, writablePath(scaledPictureFile(copy->file, scale)), options);
         }
     }
 
@@ -266,6 +268,7 @@ protected:
     {
         memory.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888));
         open(sdl::Renderer(SDL_CreateSoftwareRenderer(memory.get())));
+        software = true;
     }
 
     /// Says false where there is no display.
@@ -285,7 +288,7 @@ protected:
     {
         ASSERT_TRUE(drawer) << SDL_GetError();
         renderer = drawer.get();
-        canvas = std::make_unique<Canvas>(std::move(drawer), fonts, writablePath(""), view);
+        canvas = std::make_unique<Canvas>(std::move(drawer), fonts, platform().assetDirectory(), view);
     }
 
     /// The software renderer draws into a texture of each size in turn; the window is resized.
@@ -305,8 +308,9 @@ protected:
 
     /// The picture over the whole view, as the city stretches its frame over the page, above a map of tiles, some
     /// of them wholly under the frame's border, but for the middle of the window, which shows black.
-    std::vector<Uint32> draw(const Image& picture, const Paint& paint, Size output)
+    std::vector<Uint32> draw(const Paint& paint, Size output)
     {
+        const Image& picture = *shown;
         DrawList list;
         list.reset(view);
         const Rect clearMiddle{{500, 260}, {136, 120}};
@@ -357,19 +361,28 @@ protected:
         return cases;
     }
 
-    /// Each window size at which the picture differs from the picture drawn whole, with the number of pixels that do.
+    /// Each window size at which the picture painted hollow differs from the picture drawn whole, with the number of
+    /// pixels that do, or is not drawn as strips where the software renderer would draw it so, or is where another
+    /// would not.
     std::string unlikeSizes(const Cases& cases)
     {
         std::string unlike;
         for (const auto& [size, paint] : cases) {
             resize(size);
-            const std::vector<Uint32> framed = draw(*shown, paint, size);
-            const std::vector<Uint32> drawnWhole = draw(*whole, paint, size);
+            Paint hollow = paint;
+            hollow.hollow = true;
+            const std::vector<Uint32> framed = draw(hollow, size);
+            // Only a picture drawn as it is, untinted and unfaded, is copied strip by strip.
+            const bool stripped = software && paint == Paint{};
+            const std::string name =
+                fmt::format("{}x{}{}", size.width, size.height, paint.opacity < 255 ? " faded" : "");
+            if (canvas->drawnAsStrips() != (stripped ? 1 : 0))
+                unlike += fmt::format("{}: {}; ", name, stripped ? "drawn whole" : "drawn as strips");
+            const std::vector<Uint32> drawnWhole = draw(paint, size);
             const int differing = std::inner_product(framed.begin(), framed.end(), drawnWhole.begin(), 0, std::plus<>(),
                                                      std::not_equal_to<>());
             if (differing > 0)
-                unlike += fmt::format("{}x{}{}: {}; ", size.width, size.height, paint.opacity < 255 ? " faded" : "",
-                                      differing);
+                unlike += fmt::format("{}: {}; ", name, differing);
             // Over the map, the lower right corner of the page shows something, so the window has taken its size.
             const SDL_Rect page = Viewport(view, size).toOutput({{}, view});
             if (page.w > 3 && page.h > 3) {
@@ -382,8 +395,8 @@ protected:
     }
 
     std::shared_ptr<const Image> shown;
-    std::shared_ptr<const Image> whole;
     Fonts fonts{platform().assetDirectory()};
+    bool software = false; ///< the canvas draws with the software renderer
     bool video = false;
     sdl::Surface memory;
     sdl::Window window;
@@ -392,23 +405,23 @@ protected:
     sdl::Texture target;
 };
 
-TEST_F(CityFrame, LooksAsDrawnWholeAtEveryWindowSizeOnTheSoftwareRenderer)
+TEST_F(CityFrame, IsDrawnAsStripsAndLooksAsDrawnWholeAtEveryWindowSizeOnTheSoftwareRenderer)
 {
     openSoftware();
-    use(std::string(framePicture));
+    use("sprites-city-frame.png");
     EXPECT_EQ(unlikeSizes(sweep()), "");
 }
 
-TEST_F(CityFrame, LooksAsDrawnWholeAtEveryWindowSizeOnOpenGl)
+TEST_F(CityFrame, IsDrawnWholeAtEveryWindowSizeOnOpenGl)
 {
     if (!openOpenGl())
         GTEST_SKIP() << "no display";
-    use(std::string(framePicture));
+    use("sprites-city-frame.png");
     EXPECT_EQ(unlikeSizes(sweep()), "");
 }
 
-// The opening's story page has a clear band through its middle, as the frame has a clear window.
-constexpr std::array<std::string_view, 2> clearInTheMiddle{framePicture, "sprites-intro-story.png"};
+// The opening's story page has clear bands between its lines from edge to edge: a window that reaches the sides.
+constexpr std::array<std::string_view, 2> clearInTheMiddle{"sprites-city-frame.png", "sprites-intro-story.png"};
 
 TEST_F(CityFrame, AndTheStoryPageLookAsDrawnWholeInTheTiniestWindowsOnTheSoftwareRenderer)
 {
@@ -426,6 +439,39 @@ TEST_F(CityFrame, AndTheStoryPageLookAsDrawnWholeInTheTiniestWindowsOnOpenGl)
     for (const std::string_view file : clearInTheMiddle) {
         use(std::string(file));
         EXPECT_EQ(unlikeSizes(tiny()), "") << file;
+    }
+}
+
+TEST_F(Drawing, OfTheCityOnlyTheFrameIsDrawnAsStripsOnTheSoftwareRenderer)
+{
+    for (const Screen& screen : {screens::page, screens::fullHd}) {
+        SCOPED_TRACE(testing::PrintToString(screen));
+        machine.screen = screen;
+        startBare();
+        push(create<City>());
+        const DrawList city = drawList();
+        DrawList nothingHollow;
+        nothingHollow.reset(screen.size);
+        for (const Quad& quad : city.quads()) {
+            ASSERT_EQ(quad.angle, 0);
+            Paint paint = quad.paint;
+            paint.hollow = false;
+            nothingHollow.add(*quad.image, quad.source, quad.target, {}, paint);
+        }
+        ASSERT_EQ(nothingHollow.quads().size(), city.quads().size());
+
+        const auto drawn = [&](const DrawList& list, int strips) {
+            sdl::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(screen.size.width),
+                                                               static_cast<int>(screen.size.height), 32,
+                                                               SDL_PIXELFORMAT_RGB888));
+            Fonts fonts(platform().assetDirectory());
+            Canvas canvas(sdl::Renderer(SDL_CreateSoftwareRenderer(pixels.get())), fonts, platform().assetDirectory(),
+                          screen.size);
+            canvas.draw(list);
+            EXPECT_EQ(canvas.drawnAsStrips(), strips);
+            return pixels;
+        };
+        EXPECT_EQ(unlikePixels(drawn(city, 1), drawn(nothingHollow, 0)), 0);
     }
 }
 
