@@ -4,6 +4,8 @@
 // this header.
 #pragma once
 
+#include "engine/platform.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -32,12 +34,16 @@ inline std::uint32_t pixelsPerMetre(double density)
     return static_cast<std::uint32_t>(std::lround(density * pixelsPerMetreAtOne));
 }
 
-/// The file of a picture at the given scale: "sprites-hub.png" at 1, "sprites-hub@1.5x.png" at 1.5.
+/// The file of a picture at the given scale: "sprites-hub.png" at 1, "sprites-hub@1.5x.png" at 1.5. Throws AssetError
+/// for a name without a dot, which a damaged list of pictures may give.
 inline std::string scaledPictureFile(std::string_view file, float scale)
 {
+    const std::size_t dot = file.rfind('.');
+    const std::size_t slash = file.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        throw AssetError(std::string(file));
     if (scale == 1)
         return std::string(file);
-    const std::size_t dot = file.rfind('.');
     const int tenths = static_cast<int>(std::lround(scale * 10));
     const std::string times = tenths % 10 == 0 ? std::to_string(tenths / 10)
                                                : std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);

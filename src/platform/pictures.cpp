@@ -7,6 +7,7 @@
 #include <spng.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -97,13 +98,43 @@ private:
     void readDensity()
     {
         spng_phys physical{};
-        if (spng_get_phys(context.get(), &physical) != 0 || physical.unit_specifier != 1)
+        if (spng_get_phys(context.get(), &physical) != 0) {
+            // libspng passes over a density beyond the 2^31 - 1 pixels a metre that a PNG file may give, as though
+            // there were none, and the picture would be shown at another size.
+            if (namesDensity())
+                fail();
+            return;
+        }
+        if (physical.unit_specifier != 1)
             return;
         densityX = physical.ppu_x / pixelsPerMetreAtOne;
         densityY = physical.ppu_y / pixelsPerMetreAtOne;
         const auto bounded = [](double value) { return value >= 1 - 1e-3 && value <= largestDensity; };
         if (!bounded(densityX) || !bounded(densityY))
             fail();
+    }
+
+    /// Whether a chunk before the pixels gives a density, read or not. Once libspng has read those chunks, they are
+    /// known to be whole and few.
+    bool namesDensity() const
+    {
+        std::FILE* in = file.get();
+        const long resume = std::ftell(in);
+        constexpr long signatureBytes = 8;
+        bool named = false;
+        if (resume < 0 || std::fseek(in, signatureBytes, SEEK_SET) != 0)
+            fail();
+        std::array<unsigned char, 8> chunk{}; // its length and its type
+        while (!named && std::fread(chunk.data(), 1, chunk.size(), in) == chunk.size() &&
+               std::memcmp(chunk.data() + 4, "IDAT", 4) != 0) {
+            named = std::memcmp(chunk.data() + 4, "pHYs", 4) == 0;
+            const long length = long{chunk[0]} << 24 | long{chunk[1]} << 16 | long{chunk[2]} << 8 | long{chunk[3]};
+            if (std::fseek(in, length + 4, SEEK_CUR) != 0) // past its data and checksum
+                break;
+        }
+        if (std::fseek(in, resume, SEEK_SET) != 0)
+            fail();
+        return named;
     }
 
     /// From libspng's bytes, red first, to the texture's pixels.

@@ -229,8 +229,9 @@ void OpaqueParts::addRow(const unsigned char* pixels, int pixelCount)
 
 bool OpaqueParts::contain(const SDL_Rect& part) const
 {
-    if (part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > width ||
-        part.y + part.h > static_cast<int>(rowEnds.size()))
+    // Compared without adding to the corner, which could run beyond what an int holds.
+    if (part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x > width - part.w ||
+        part.y > static_cast<int>(rowEnds.size()) - part.h)
         return false;
     for (int y = part.y; y < part.y + part.h; ++y) {
         const auto begin = runs.begin() + static_cast<std::ptrdiff_t>(y == 0 ? 0 : rowEnds[y - 1]);

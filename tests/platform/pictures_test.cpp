@@ -2,6 +2,7 @@
 #include "engine/platform.h"
 #include "platform/pictures.h"
 #include "platform/png_files.h"
+#include "platform/software_shortcuts.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -281,6 +283,46 @@ TEST_F(Pictures, AHeaderThatClaimsMoreThanThePicturesOfTheGameIsRefusedBeforeIts
             EXPECT_EQ(loadPicture(path)->w, pixelsWide);
         }
     }
+}
+
+TEST_F(Pictures, WhatADamagedOrHostileFileClaimsIsRefusedWhole)
+{
+    const auto assetError = [](const std::function<void()>& reading) {
+        try {
+            reading();
+        } catch (const AssetError&) {
+            return true;
+        }
+        return false;
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> refused;
+    } cases[] = {
+        // PNG files count no more than 2^31 - 1 pixels a metre, and libspng passes over a density beyond that.
+        {"a density of 2^32 - 1 pixels a metre",
+         [&] {
+             std::ofstream(path, std::ios::binary) << pngFile(64, 64, 0xFFFFFFFF, blackRows(64, 64));
+             return assetError([&] { measurePicture(path); }) && assetError([&] { loadPicture(path); }) &&
+                    assetError([&] { loadIntoATexture(); });
+         }},
+        {"a part of a picture whose far edge lies beyond what an int counts",
+         [] {
+             const std::vector<unsigned char> opaque(std::size_t{16} * 4, 0xff);
+             OpaqueParts parts;
+             parts.addRow(opaque.data(), 16);
+             return !parts.contain({1, 0, INT_MAX, 1}) && !parts.contain({0, 1, 1, INT_MAX}) &&
+                    !parts.contain({INT_MAX, 0, 1, 1});
+         }},
+        {"a list's picture without a dot in its name, though there is one in its folder's",
+         [&] {
+             return assetError([] { scaledPictureFile("sprites-hub", 1.5f); }) &&
+                    assetError([] { scaledPictureFile("assets.d/sprites-hub", 2); }) &&
+                    assetError([] { pictureFor("assets.d/sprites-hub", 1); });
+         }},
+    };
+    for (const auto& [what, refused] : cases)
+        EXPECT_TRUE(refused()) << what;
 }
 
 TEST_F(Pictures, OfThoseBakedForSeveralWindowsTheOneForTheWindowIsChosen)
