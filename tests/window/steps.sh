@@ -24,8 +24,18 @@ field_colour() { import -window "$window" -crop 1x1+930+280 -depth 8 -format '%[
 shows_the_keypad() { [[ $(field_colour) == FFFFFF* ]]; }
 skip_the_intro() { shows_the_keypad || { click 20 20 && false; }; }
 keypad_is_gone() { ! shows_the_keypad; }
+# colour_is X Y RRGGBB: the pixel has about that colour. Renderers tint a picture a level apart: the software one
+# gives the buttons' blue as 6B9BEE where graphics cards give 6B9CEE.
+colour_is() {
+  local pixel channel
+  pixel=$(import -window "$window" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:)
+  for channel in 0 2 4; do
+    local difference=$((16#${pixel:channel:2} - 16#${3:channel:2}))
+    ((difference >= -2 && difference <= 2)) || return 1
+  done
+}
 # shows_a_button X Y: the flat blue of a button lies under that pixel.
-shows_a_button() { [[ $(import -window "$window" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:) == 6B9CEE* ]]; }
+shows_a_button() { colour_is "$1" "$2" 6B9CEE; }
 # Typed letters are white, while the caret and the grey hint stay left of this strip.
 shows_a_name() { [ "$(import -window "$window" -crop 100x30+540+175 -depth 8 txt:- | grep -c '#F.F.F.')" -gt 0 ]; }
 shows_no_name() { ! shows_a_name; }

@@ -151,7 +151,7 @@ steal_containers_and_give_up() {
 }
 battle_or_city() { shows_a_button 545 546 || shows_the_city; }
 # shows_a_square X Y: the lighter blue of a square button with a picture, as the arrows of the mazes, lies there.
-shows_a_square() { [[ $(import -window "$window" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:) == 75A7F7* ]]; }
+shows_a_square() { colour_is "$1" "$2" 75A7F7; }
 # In the battle, the gang's leader is offered to walk or to use her weapon, on such buttons above her.
 offers_the_choice() { shows_a_square 410 212; }
 leaves_the_choice() { ! offers_the_choice; }
