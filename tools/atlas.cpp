@@ -67,10 +67,15 @@ void Atlas::claim(const std::string& name, const Path& source)
     }
 }
 
-void Atlas::add(const std::string& name, int width, int height, Painting paint, const Path& source)
+void Atlas::add(const std::string& name, int width, int height, Painting paint, const Path& source, double scale)
 {
     claim(name, source);
-    frames[name] = {width, height, std::move(paint), source, {}};
+    const std::string page = scale == 1 ? "" : source.stem().string();
+    if (!page.empty()) {
+        gridOf(scale, source);
+        pageScales[page] = scale;
+    }
+    frames[name] = {width, height, std::move(paint), source, page};
 }
 
 void Atlas::addSheet(const Path& svg)

@@ -17,8 +17,10 @@ public:
     // Draws a frame with this many pixels for each unit of its size, into whole pixels as Drawing::renderPart does.
     using Painting = std::function<Image(double density)>;
 
-    // A frame that the build draws itself, `width` x `height` units, on the main page.
-    void add(const std::string& name, int width, int height, Painting paint, const Path& source);
+    // A frame that the build draws itself, `width` x `height` units, on the main page. One that the game shows at
+    // `scale` times its units lies on a page of its own, named after its source and drawn that much denser, so that
+    // it too has a texel for each pixel of its window.
+    void add(const std::string& name, int width, int height, Painting paint, const Path& source, double scale = 1);
 
     // Adds the frames that `svg` marks, packed with those of the other sheets shown at the same scale: those at 1 on
     // the main page, the others on a page for the sheet. Drawn afresh for each window scale, each is a texel for each

@@ -43,7 +43,7 @@ void bakeAtlas(const Path& png, const Path& plist, const Path& dependencies, std
     writeDependencies(dependencies, png, sources);
     atlas.add(
         "karte.jpg", mapColumns * overviewCell, mapRows * overviewCell,
-        [&](double density) { return drawOverviewMap(atlas, density); }, "overview_map.cpp");
+        [&](double density) { return drawOverviewMap(atlas, density); }, "overview_map.cpp", fullMapScale);
     atlas.save(png, plist);
 }
 

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int cellSize = overviewCell;
 
+int pixelsOf(int units, double density)
+{
+    return static_cast<int>(std::lround(units * density));
+}
+
 // At ten pixels a tile's detail is only noise, so a wash of one of the palette's colours goes over each.
 struct Wash {
     unsigned colour;
@@ -346,18 +351,27 @@ const Roof& roofOf(Cell corner)
     return std::ranges::find(airport, tile, &std::pair<int, Roof>::first)->second;
 }
 
+// On the pixels of the cells under it, as the ground's tiles are, so that its edges are sharp wherever a cell's edge
+// falls inside a pixel; and its outline a whole number of pixels wide.
 void drawRoof(Image& map, Cell corner, double density)
 {
+    const int left = pixelsOf((corner.column - 1) * cellSize, density);
+    const int top = pixelsOf((corner.row - 1) * cellSize, density);
+    const int width = pixelsOf((corner.column + 1) * cellSize, density) - left;
+    const int height = pixelsOf((corner.row + 1) * cellSize, density) - top;
     const Image::Painter painter = map.painter();
     cairo_t* paint = painter.get();
-    cairo_scale(paint, density, density);
-    cairo_translate(paint, (corner.column - 1) * cellSize, (corner.row - 1) * cellSize);
+    cairo_translate(paint, left, top);
+    cairo_save(paint);
+    cairo_scale(paint, width / block, height / block);
     const Roof& roof = roofOf(corner);
     drawForm(paint, roof);
     roof.details(paint);
+    cairo_restore(paint);
+    const double outline = std::max(1.0, std::round(density));
     setColour(paint, ink);
-    cairo_set_line_width(paint, 1);
-    cairo_rectangle(paint, 0.5, 0.5, block - 1, block - 1);
+    cairo_set_line_width(paint, outline);
+    cairo_rectangle(paint, outline / 2, outline / 2, width - outline, height - outline);
     cairo_stroke(paint);
 }
 
@@ -365,7 +379,7 @@ void drawRoof(Image& map, Cell corner, double density)
 
 Image drawOverviewMap(const Atlas& atlas, double density)
 {
-    const auto pixels = [&](int units) { return static_cast<int>(std::lround(units * density)); };
+    const auto pixels = [&](int units) { return pixelsOf(units, density); };
     Image map(pixels(mapColumns * cellSize), pixels(mapRows * cellSize));
     for (int row = 1; row <= mapRows; ++row) {
         for (int column = 1; column <= mapColumns; ++column) {

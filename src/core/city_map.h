@@ -10,6 +10,10 @@ namespace korvash {
 inline constexpr int mapColumns = 45;
 inline constexpr int mapRows = 40;
 
+/// The full map's picture has ten units to a cell, and the game shows it at this many times that size. The build draws
+/// it that much denser, so that it has a texel for each pixel of the window.
+inline constexpr double fullMapScale = 1.3;
+
 constexpr bool isOnMap(Cell cell)
 {
     return cell.column >= 1 && cell.column <= mapColumns && cell.row >= 1 && cell.row <= mapRows;

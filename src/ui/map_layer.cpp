@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "ui/graph.h"
 #include "ui/panel.h"
+#include "ui/utils.h"
 
 #include <algorithm>
 
@@ -27,17 +28,16 @@ constexpr auto abbreviations = std::to_array<Abbreviation>({
 
 } // namespace
 
-std::shared_ptr<MapLayer> MapLayer::createWithScale(float scale, int minimum, int maximum, bool show,
-                                                    TargetCallback callback)
+std::shared_ptr<MapLayer> MapLayer::createWithMinMax(int minimum, int maximum, bool show, TargetCallback callback)
 {
     auto picker = create<MapLayer>();
-    picker->pickerScale = scale;
+    picker->pickerScale = static_cast<float>(fullMapScale) * uiScale();
     picker->callback = std::move(callback);
-    picker->initWithScale(minimum, maximum, show);
+    picker->initWithMinMax(minimum, maximum, show);
     return picker;
 }
 
-void MapLayer::initWithScale(int minimum, int maximum, bool show)
+void MapLayer::initWithMinMax(int minimum, int maximum, bool show)
 {
     mapBatch = add(create<BatchNode>());
     const auto picture = mapBatch->add(Sprite::fromFrame("karte.jpg"));
@@ -52,7 +52,7 @@ void MapLayer::initWithScale(int minimum, int maximum, bool show)
             if (name == abbreviations.end())
                 continue;
 
-            // The picture has ten pixels to a cell; this is the middle of the building.
+            // The picture has ten units to a cell; this is the middle of the building.
             const int x = 10 * (column - 1);
             const int y = 10 * (row - 1);
             if (const int code = typeAt({column, row}); code >= minimum && code <= maximum) {
@@ -67,7 +67,7 @@ void MapLayer::initWithScale(int minimum, int maximum, bool show)
     markGang();
 }
 
-/// From the picture's pixels, counted from its top left, to the layer's coordinates.
+/// From the picture's units, counted from its top left, to the layer's coordinates.
 Vec2 MapLayer::onPicture(int x, int y) const
 {
     return Vec2{0, size.height} + Vec2{x, -y} * pickerScale;

@@ -244,5 +244,25 @@ TEST_F(Town, TheMapsExplainTheBuildingsOnEveryScreen)
     }
 }
 
+TEST_F(Town, TheFullMapIsDrawnTexelForPixelInEveryWindowThatTheGameOpens)
+{
+    for (const float scale : pictureScales) {
+        SCOPED_TRACE(fmt::format("{} times the page", scale));
+        machine.screen = {{1136 * scale, 640 * scale}};
+        startBare();
+        driveOut();
+        tap("Map");
+        std::vector<const Sprite*> picture;
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            if (sprite->picture() == director().atlas().page("karte.jpg") &&
+                sprite->source() == director().atlas().frame("karte.jpg"))
+                picture.push_back(sprite);
+        }
+        ASSERT_EQ(picture.size(), 1u);
+        EXPECT_EQ(unlikeTexels(picture, scale), 0);
+        tapOk();
+    }
+}
+
 } // namespace
 } // namespace korvash
