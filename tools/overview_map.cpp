@@ -78,7 +78,7 @@ enum Colour : unsigned {
 };
 
 // A building seen from straight above fills its block of 2 x 2 cells, which is 20 units across. The labels of the
-// map stand in its middle, from about 5 to 18 across and 4 to 16 down, so whatever lies there is dark enough for
+// map stand in its middle, from about 2 to 18 across and 4 to 16 down, so whatever lies there is dark enough for
 // white letters; what tells the buildings apart besides their colours sits along the edges.
 constexpr double block = 2 * cellSize;
 

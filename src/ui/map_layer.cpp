@@ -21,7 +21,7 @@ struct Abbreviation {
 
 constexpr auto abbreviations = std::to_array<Abbreviation>({
     {20, "Au", "Ca"}, {24, "Wa", "We"},  {28, "Pu", "Pu"},  {32, "Ho", "Ho"}, {36, "Ba", "Ba"}, {40, "Bl", "Du"},
-    {44, "U ", "U "}, {48, "Po", "Po"},  {52, "BH", "St"},  {56, "Ca", "Cs"}, {60, "Sp", "Pl"}, {64, "Su", "Su"},
+    {44, "U", "U"},   {48, "Po", "Po"},  {52, "BH", "St"},  {56, "Ca", "Cs"}, {60, "Sp", "Pl"}, {64, "Su", "Su"},
     {68, "Ha", "Ha"}, {72, "Kr", "Cr"},  {76, "Ka", "Ds"},  {80, "Vi", "Vi"}, {84, "Ra", "To"}, {88, "Vi", "Vi"},
     {96, "Fl", "Ai"}, {100, "Fl", "Ai"}, {104, "Fl", "Ai"},
 });
@@ -57,18 +57,18 @@ void MapLayer::initWithMinMax(int minimum, int maximum, bool show)
             const int y = 10 * (row - 1);
             if (const int code = typeAt({column, row}); code >= minimum && code <= maximum) {
                 const auto& marker =
-                    markers.emplace_back(createSprite(onPicture(x - 6, y + 9), markerWidth, colors::red));
+                    markers.emplace_back(createSprite(onPicture(x - markerWidth / 2, y + 9), markerWidth, colors::red));
                 marker->opacity = show ? 255 : 0;
                 marker->tag = code;
             }
-            createLabel(spr(name->german, name->english), onPicture(x - 5, y + 6));
+            createLabel(spr(name->german, name->english), onPicture(x, y + 6));
         }
     }
     markGang();
 }
 
 /// From the picture's units, counted from its top left, to the layer's coordinates.
-Vec2 MapLayer::onPicture(int x, int y) const
+Vec2 MapLayer::onPicture(float x, float y) const
 {
     return Vec2{0, size.height} + Vec2{x, -y} * pickerScale;
 }
@@ -78,11 +78,12 @@ std::shared_ptr<Sprite> MapLayer::createSprite(Vec2 corner, float width, Color t
     return mapBatch->add(createPanel({corner, Size{width, width} * pickerScale}, tint));
 }
 
-void MapLayer::createLabel(const char* text, Vec2 corner)
+/// Centred over `bottom`, so that even the widest name stays on its roof.
+void MapLayer::createLabel(const char* text, Vec2 bottom)
 {
     const auto label = add(create<Label>(text, Font{textFont, 10 * pickerScale}));
     label->anchor = {};
-    label->position = corner;
+    label->position = bottom - Vec2{label->size.width / 2, 0};
 }
 
 void MapLayer::markGang()

@@ -23,9 +23,9 @@ protected:
 
 private:
     void initWithMinMax(int minimum, int maximum, bool show);
-    Vec2 onPicture(int x, int y) const;
+    Vec2 onPicture(float x, float y) const;
     std::shared_ptr<Sprite> createSprite(Vec2 corner, float width, Color tint);
-    void createLabel(const char* text, Vec2 corner);
+    void createLabel(const char* text, Vec2 bottom);
     void markGang();
     void handleTouch(Vec2 location);
 

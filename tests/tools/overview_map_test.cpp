@@ -40,8 +40,8 @@ bool isLabelled(int tile)
     return (tile >= 20 && tile <= 88 && tile % 4 == 0) || tile == 96 || tile == 100 || tile == 104;
 }
 
-// Ten pixels to a cell; a building's label stands about its block's middle, which is its bottom right cell's top left
-// corner.
+// Ten pixels to a cell; a building's label is centred on its block's middle, which is its bottom right cell's top left
+// corner, and the widest, "We", is 15 units across.
 TEST(OverviewMap, EveryBuildingIsDarkWhereItsWhiteLabelStandsWhateverItsTilesLookLike)
 {
     Atlas atlas;
@@ -58,7 +58,7 @@ TEST(OverviewMap, EveryBuildingIsDarkWhereItsWhiteLabelStandsWhateverItsTilesLoo
             int pale = 0;
             int pixels = 0;
             for (int y = -3; y < 6; ++y) {
-                for (int x = -5; x < 8; ++x, ++pixels) {
+                for (int x = -8; x < 8; ++x, ++pixels) {
                     pale += contrastWithWhite(map.pixel(10 * (column - 1) + x, 10 * (row - 1) + y)) < 3;
                 }
             }

@@ -9,6 +9,7 @@
 #include "turn/collect_ransom_scene.h"
 #include "turn/next_month_scene.h"
 #include "turn/police_control_scene.h"
+#include "ui/map_layer.h"
 
 #include <cmath>
 #include <set>
@@ -244,7 +245,7 @@ TEST_F(Town, TheMapsExplainTheBuildingsOnEveryScreen)
     }
 }
 
-TEST_F(Town, TheFullMapIsDrawnTexelForPixelInEveryWindowThatTheGameOpens)
+TEST_F(Town, TheFullMapIsDrawnTexelForPixelWithEveryLabelInsideItsRoofInEveryWindowThatTheGameOpens)
 {
     for (const float scale : pictureScales) {
         SCOPED_TRACE(fmt::format("{} times the page", scale));
@@ -252,6 +253,8 @@ TEST_F(Town, TheFullMapIsDrawnTexelForPixelInEveryWindowThatTheGameOpens)
         startBare();
         driveOut();
         tap("Map");
+        MapLayer& map = *find<MapLayer>();
+
         std::vector<const Sprite*> picture;
         for (const Sprite* sprite : findAll<Sprite>()) {
             if (sprite->picture() == director().atlas().page("karte.jpg") &&
@@ -260,6 +263,39 @@ TEST_F(Town, TheFullMapIsDrawnTexelForPixelInEveryWindowThatTheGameOpens)
         }
         ASSERT_EQ(picture.size(), 1u);
         EXPECT_EQ(unlikeTexels(picture, scale), 0);
+
+        // A roof covers its block of 2 x 2 cells, ten of the picture's units each, about the top left corner of the
+        // labelled cell, and has a dark outline about a unit wide, which no letter may touch.
+        const std::vector<Label*> labels = findAll<Label>(map);
+        ASSERT_EQ(labels.size(), 63u + 3u);
+        const sdl::Surface drawn = drawAlone({labels.begin(), labels.end()});
+        const float unit = map.size.width / (10 * mapColumns);
+        auto label = labels.begin();
+        for (int row = 1; row <= mapRows; ++row) {
+            for (int column = 1; column <= mapColumns; ++column) {
+                const int tile = tileAt({column, row});
+                if (!((tile >= 20 && tile <= 88 && tile % 4 == 0) || tile == 96 || tile == 100 || tile == 104))
+                    continue;
+                const Vec2 corner{10.0f * static_cast<float>(column - 1), 10.0f * static_cast<float>(row - 1)};
+                const Rect inside = map.toScreen().bounds(
+                    {{(corner.x - 9) * unit, map.size.height - (corner.y + 9) * unit}, Size{18, 18} * unit});
+                const Rect box = boxOnScreen(**label);
+                int ink = 0;
+                int outside = 0;
+                for (int y = static_cast<int>(box.y) - 2; y < static_cast<int>(box.top()) + 2; ++y) {
+                    for (int x = static_cast<int>(box.x) - 2; x < static_cast<int>(box.right()) + 2; ++x) {
+                        const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                        if (colourAt(drawn, middle) == colors::red)
+                            continue;
+                        ++ink;
+                        outside += !inside.contains(middle);
+                    }
+                }
+                EXPECT_GT(ink, 0);
+                EXPECT_EQ(outside, 0) << (*label)->text() << " at " << column << ", " << row;
+                ++label;
+            }
+        }
         tapOk();
     }
 }
