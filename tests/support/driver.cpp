@@ -191,19 +191,22 @@ int Driver::unlikeTexels(const std::vector<const Sprite*>& sprites, float scale)
         if (!texels)
             texels = loadTexture(renderer.get(), file).pixels;
         int width = 0;
-        SDL_QueryTexture(texels.get(), nullptr, nullptr, &width, nullptr);
-        const float density = static_cast<float>(width) / sprite->picture()->size.width;
+        int height = 0;
+        SDL_QueryTexture(texels.get(), nullptr, nullptr, &width, &height);
+        // Along each axis, as a page may be denser along one of them.
+        const Vec2 density{static_cast<float>(width) / sprite->picture()->size.width,
+                           static_cast<float>(height) / sprite->picture()->size.height};
         const Rect box = boxOnScreen(*sprite);
         const Rect& part = sprite->source();
-        if (std::abs(box.width / part.width - density) > density * 1e-3f ||
-            std::abs(box.height / part.height - density) > density * 1e-3f) {
+        if (std::abs(box.width / part.width - density.x) > density.x * 1e-3f ||
+            std::abs(box.height / part.height - density.y) > density.y * 1e-3f) {
             unlike += static_cast<int>(box.width * box.height);
             continue;
         }
         const SDL_Rect to{corner(box.x), corner(drawn->h - box.top()), corner(box.right()) - corner(box.x),
                           corner(drawn->h - box.y) - corner(drawn->h - box.top())};
-        const SDL_Rect from{static_cast<int>(std::lround(part.x * density)),
-                            static_cast<int>(std::lround(part.y * density)), to.w, to.h};
+        const SDL_Rect from{static_cast<int>(std::lround(part.x * density.x)),
+                            static_cast<int>(std::lround(part.y * density.y)), to.w, to.h};
         SDL_SetTextureColorMod(texels.get(), sprite->color.r, sprite->color.g, sprite->color.b);
         SDL_SetTextureBlendMode(texels.get(), SDL_BLENDMODE_BLEND);
         SDL_RenderCopyEx(renderer.get(), texels.get(), &from, &to, 0, nullptr,

@@ -1,7 +1,10 @@
+#include "engine/picture_scales.h"
 #include "support/game_test.h"
 #include "support/wizard.h"
 #include "turn/intro_scene.h"
 #include "turn/main_menu_scene.h"
+
+#include <cmath>
 
 namespace korvash {
 namespace {
@@ -48,6 +51,34 @@ TEST_F(Wizard, DrawsTheIntroWithHardPixels)
     wait(2);
     EXPECT_TRUE(showsPicture("intro2.bmp"));
     expectHardPixels();
+}
+
+TEST_F(Wizard, ItsPicturesHaveATexelForEachPixelInEveryWindowThatTheGameOpens)
+{
+    const auto picture = [](std::string_view frame) {
+        std::vector<const Sprite*> found;
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            if (sprite->picture() == director().atlas().page(frame) &&
+                sprite->source() == director().atlas().frame(frame))
+                found.push_back(sprite);
+        }
+        return found;
+    };
+    for (const float scale : pictureScales) {
+        SCOPED_TRACE(fmt::format("{} times the page", scale));
+        machine.screen = {{1136 * scale, 640 * scale}};
+        startBare();
+        push(createScene<IntroScene>());
+        ASSERT_EQ(picture("intro1.bmp").size(), 1u);
+        // Its bottom edge, above the story, falls on a whole pixel: there the page's last row neither shows half a
+        // row nor is stretched over a whole one.
+        const Rect skyline = boxOnScreen(*picture("intro1.bmp").front());
+        EXPECT_EQ(skyline.y, std::round(skyline.y));
+        EXPECT_EQ(unlikeTexels(picture("intro1.bmp"), scale), 0);
+        tapAnywhere();
+        ASSERT_EQ(picture("intro2.bmp").size(), 1u);
+        EXPECT_EQ(unlikeTexels(picture("intro2.bmp"), scale), 0);
+    }
 }
 
 TEST_F(Wizard, SkippedPicturesLeaveNothingPending)
