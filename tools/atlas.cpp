@@ -78,6 +78,19 @@ void Atlas::add(const std::string& name, int width, int height, Painting paint, 
     frames[name] = {width, height, std::move(paint), source, page};
 }
 
+const Atlas::Frame& Atlas::original(const std::string& name) const
+{
+    const Frame& frame = frames.at(name);
+    if (frame.copied.empty()) {
+        return frame;
+    }
+    const auto found = frames.find(frame.copied);
+    if (found == frames.end() || !found->second.copied.empty()) {
+        throw BakeError(frame.source, "frame {} copies {}, which no sheet draws", name, frame.copied);
+    }
+    return found->second;
+}
+
 void Atlas::addSheet(const Path& svg)
 {
     const auto drawing = std::make_shared<const Drawing>(svg); // which its frames' paintings share
@@ -88,10 +101,14 @@ void Atlas::addSheet(const Path& svg)
         gridOf(scale, svg);
         pageScales[page] = scale;
     }
-    for (const auto& [name, area] : drawing->frameMarks()) {
+    for (const auto& [name, area, copied] : drawing->frameMarks()) {
         claim(name, svg);
+        if (!copied.empty()) {
+            frames[name] = {0, 0, {}, svg, page, kept, copied}; // whose original may lie in a later sheet
+            continue;
+        }
         const auto paint = [drawing, area](double density) { return drawing->renderPart(area, density); };
-        frames[name] = {area.width, area.height, paint, svg, page, kept};
+        frames[name] = {area.width, area.height, paint, svg, page, kept, {}};
     }
 }
 
@@ -100,7 +117,10 @@ void Atlas::addPage(const Path& svg)
     const Drawing drawing(svg);
     const bool kept = drawing.isKept();
     drawing.frameScale(); // which refuses a scale, as the page is shown at its size
-    for (const auto& [name, area] : drawing.frameMarks()) {
+    for (const auto& [name, area, copied] : drawing.frameMarks()) {
+        if (!copied.empty()) {
+            throw BakeError(svg, "frame {} copies {}, but a page of its own density is drawn whole", name, copied);
+        }
         for (const float scale : pictureScales) {
             const Density density = drawing.density(scale);
             if (!isWhole(area.x * density.x) || !isWhole((area.x + area.width) * density.x) ||
@@ -132,7 +152,7 @@ const Image* Atlas::find(const std::string& name, double density) const
         }
     }
     // Unlocked, as another thread may be drawing a frame that this needs.
-    Image painted = frame->second.paint(density); // NOLINT(misc-const-correctness): moved into the map below
+    Image painted = original(name).paint(density); // NOLINT(misc-const-correctness): moved into the map below
     const std::scoped_lock lock(drawing);
     return &drawn.try_emplace(name, std::move(painted)).first->second; // unless another thread was first
 }
@@ -169,18 +189,23 @@ void Atlas::save(const Path& png, const Path& plist) const
     writeFile(plist, text.str());
 }
 
-// In units, with room around each frame for its border and for the pixel that its rounding may add at every scale.
+// In units. After each frame, right and below, lie at every scale its border and the border of the frame that
+// follows, and with them the pixel that its rounding may add, as the next frame begins on a whole pixel; before the
+// first ones lies a grid's margin for their border.
 Atlas::Layout Atlas::pack(const std::string& page, double scale) const
 {
     const int grid = gridOf(scale, page);
-    const int side = static_cast<int>(largestPicture / (scale * pictureScales.back())) / grid;
+    // Less the margin, so that the page's largest file is no larger than the game takes.
+    const int side = static_cast<int>(largestPicture / (scale * pictureScales.back())) / grid - 1;
+    const int spare = static_cast<int>(std::ceil(2 * border / scale - 1e-6)); // the fewest pixels are at 1
     std::vector<stbrp_rect> boxes;
     std::vector<std::string> names;
     for (const auto& [name, frame] : frames) {
         if (frame.page == page) {
+            const Frame& size = original(name);
             stbrp_rect& box = boxes.emplace_back();
-            box.w = roundUp(grid + frame.width + 2 * border, grid) / grid;
-            box.h = roundUp(grid + frame.height + 2 * border, grid) / grid;
+            box.w = roundUp(size.width + spare, grid) / grid;
+            box.h = roundUp(size.height + spare, grid) / grid;
             names.push_back(name);
         }
     }
@@ -198,7 +223,8 @@ Atlas::Layout Atlas::pack(const std::string& page, double scale) const
             throw BakeError(frame.source, "no room for frame {} in a page of {} x {} units", names[index], side * grid,
                             side * grid);
         }
-        layout[names[index]] = {{(box.x + 1) * grid, (box.y + 1) * grid, frame.width, frame.height}, page, frame.kept};
+        const Frame& size = original(names[index]);
+        layout[names[index]] = {{(box.x + 1) * grid, (box.y + 1) * grid, size.width, size.height}, page, frame.kept};
     }
     return layout;
 }

@@ -24,7 +24,8 @@ public:
 
     // Adds the frames that `svg` marks, packed with those of the other sheets shown at the same scale: those at 1 on
     // the main page, the others on a page for the sheet. Drawn afresh for each window scale, each is a texel for each
-    // pixel of its window wherever the game puts it.
+    // pixel of its window wherever the game puts it. A copy is drawn as the frame that it copies is, at its sheet's
+    // scale, for where the game shows a frame at another size too.
     void addSheet(const Path& svg);
     // Adds the frames that a sheet of its own density marks, on its page. Each must begin and end on whole pixels at
     // every window scale, as the hard-edged ones are copied pixel for pixel.
@@ -42,8 +43,9 @@ private:
         int height = 0;
         Painting paint;
         Path source;
-        std::string page;  // the sheet of a page of its own, empty for the main one
-        bool kept = false; // by the game once it has read the page
+        std::string page;   // the sheet of a page of its own, empty for the main one
+        bool kept = false;  // by the game once it has read the page
+        std::string copied; // the frame of another sheet whose size and drawing it takes, if any
     };
     // Where a frame lies: in the units of its page, which each window scale turns into its own number of pixels.
     struct Place {
@@ -56,6 +58,8 @@ private:
     Layout pack(const std::string& page, double scale) const;
     void savePage(const Path& file, const Layout& layout, double scale) const;
     void claim(const std::string& name, const Path& source);
+    // The frame of that name itself, or the one that it copies.
+    const Frame& original(const std::string& name) const;
 
     std::map<std::string, Frame> frames;
     std::map<std::string, double> pageScales; // of the pages of packed frames, by sheet

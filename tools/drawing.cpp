@@ -51,6 +51,10 @@ std::vector<FrameMark> Drawing::frameMarks() const
     for (const pugi::xpath_node& found : document.select_nodes("//*[@data-frame]")) {
         const pugi::xml_node element = found.node();
         const std::string name = element.attribute("data-frame").value();
+        if (const pugi::xml_attribute copied = element.attribute("data-copy")) {
+            marks.push_back({name, {}, copied.value()});
+            continue;
+        }
         const Rect area{wholeNumber(element, "x"), wholeNumber(element, "y"), wholeNumber(element, "width"),
                         wholeNumber(element, "height")};
         if (element.select_node("ancestor-or-self::*[@transform]")) {
@@ -62,7 +66,7 @@ std::vector<FrameMark> Drawing::frameMarks() const
         if (area.x < 0 || area.y < 0 || area.x + area.width > sheet.width || area.y + area.height > sheet.height) {
             throw BakeError(file, "frame {} reaches beyond the sheet", name);
         }
-        marks.push_back({name, area});
+        marks.push_back({name, area, {}});
     }
     return marks;
 }

@@ -17,10 +17,12 @@
 
 namespace korvash::bake {
 
-// The part of a sheet that an element with a `data-frame` attribute covers.
+// The part of a sheet that an element with a `data-frame` attribute covers, or the frame of another sheet that it
+// draws again at this sheet's scale, named by its `data-copy`.
 struct FrameMark {
     std::string name;
-    Rect area;
+    Rect area;          // empty for a copy, which has the size of what it copies
+    std::string copied; // empty unless it is a copy
 };
 
 class Drawing {

@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <unistd.h>
 
@@ -117,6 +119,91 @@ TEST_F(Baking, AFrameIsDrawnWholeForEachWindowScaleOnWholePixelsWithItsBorderRep
             EXPECT_EQ(bytes.find("pHYs") != std::string::npos, density != 1);
         }
     }
+}
+
+TEST_F(Baking, ACopyIsItsFrameDrawnAtItsSheetsScaleWhereverThatFrameLies)
+{
+    // The copies' sheet comes first, as a sheet may copy the frames of those after it. Packed side by side, neither
+    // copy nor its border reaches into the other's.
+    addSheet(write("signs.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="0" data-scale="1.3">
+        <g data-frame="large-arrow.png" data-copy="arrow.png"/><g data-frame="large-bend.png" data-copy="bend.png"/>
+        </svg>)"));
+    // At 1.3 their 19 units end in a pixel that the rounding fills, and the borders fill the rest up to the next
+    // grid line, 20 units on.
+    const Path roads = write("roads.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="4">
+        <rect width="21" height="4" fill="blue"/><rect x="21" width="19" height="4" fill="lime"/>
+        <circle cx="11.5" cy="2.5" r="1.5" fill="red"/><circle cx="30.5" cy="2" r="1.5" fill="red"/>
+        <rect data-frame="arrow.png" x="2" y="1" width="19" height="3" fill="none"/>
+        <rect data-frame="bend.png" x="21" y="0" width="19" height="4" fill="none"/></svg>)");
+    addSheet(roads);
+    atlas.save(folder / "atlas.png", folder / "atlas.plist");
+
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file((folder / "atlas.plist").c_str()));
+    const Drawing road(roads);
+    const struct {
+        const char* copy;
+        Rect area; ///< of the frame that it copies
+    } copies[] = {{"large-arrow.png", {2, 1, 19, 3}}, {"large-bend.png", {21, 0, 19, 4}}};
+    for (const auto& [copy, area] : copies) {
+        SCOPED_TRACE(copy);
+        const pugi::xml_node entry =
+            list.select_node(fmt::format("//key[.='{}']/following-sibling::dict", copy).c_str()).node();
+        Rect place;
+        ASSERT_EQ(std::sscanf(entry.select_node("key[.='frame']/following-sibling::string").node().child_value(),
+                              "{{%d,%d},{%d,%d}}", &place.x, &place.y, &place.width, &place.height),
+                  4);
+        EXPECT_EQ(place.width, area.width);
+        EXPECT_EQ(place.height, area.height);
+        EXPECT_EQ(std::string(entry.select_node("key[.='page']/following-sibling::string").node().child_value()),
+                  "atlas-signs.png");
+        for (const float window : pictureScales) {
+            SCOPED_TRACE(fmt::format("{} times the page", window));
+            const double density = 1.3 * window;
+            const Image page = Image::load(folder / scaledPictureFile("atlas-signs.png", window));
+            const Image drawn = road.renderPart(area, density);
+            const int left = static_cast<int>(std::lround(place.x * density));
+            const int top = static_cast<int>(std::lround(place.y * density));
+            int unlike = 0;
+            for (int y = -1; y <= drawn.height(); ++y) {
+                for (int x = -1; x <= drawn.width(); ++x) {
+                    const int inside = std::clamp(x, 0, drawn.width() - 1); // the border repeats the edge
+                    unlike +=
+                        page.pixel(left + x, top + y) != drawn.pixel(inside, std::clamp(y, 0, drawn.height() - 1));
+                }
+            }
+            EXPECT_EQ(unlike, 0);
+            EXPECT_NE(drawn.pixel(0, 0), drawn.pixel(drawn.width() / 2, drawn.height() / 2)) << "red in the middle";
+        }
+    }
+}
+
+TEST_F(Baking, ACopyOfNoFrameThatASheetDrawsIsRefused)
+{
+    const Path roads = write("roads.svg", sheet(R"(<rect data-frame="arrow.png" width="2" height="2"/>)"));
+    const Path sky = write("sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" data-density="2">
+        <rect data-frame="cloud.png" width="2" height="2"/></svg>)");
+    const Broken cases[] = {
+        {R"(<g data-frame="large-gate.png" data-copy="gate.png"/>)", "frame large-gate.png copies gate.png"},
+        {R"(<g data-frame="large-cloud.png" data-copy="cloud.png"/>)", "copies cloud.png, which no sheet draws"},
+        {R"(<g data-frame="a.png" data-copy="arrow.png"/><g data-frame="b.png" data-copy="a.png"/>)",
+         "copies a.png, which no sheet draws"},
+    };
+    for (const auto& [source, reason] : cases) {
+        Atlas copies;
+        copies.addSheet(roads);
+        copies.addPage(sky);
+        copies.addSheet(write("signs.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="0" )"
+                                           R"(data-scale="2">)" +
+                                               source + "</svg>"));
+        EXPECT_THAT([&] { copies.save(folder / "atlas.png", folder / "atlas.plist"); }, stopsWith("signs.svg", reason));
+    }
+    EXPECT_THAT(
+        [&] {
+            addSheet(write("bad.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" )"
+                                      R"(data-density="2"><g data-frame="b.png" data-copy="arrow.png"/></svg>)"));
+        },
+        stopsWith("bad.svg", "a page of its own density is drawn whole"));
 }
 
 TEST_F(Baking, ASheetOfItsOwnDensityIsAPageForEachWindowScaleWithItsFramesInItsUnits)
@@ -263,6 +350,18 @@ TEST_F(Baking, AnOverflowingAtlasNamesAFrameThatFoundNoRoom)
     atlas.add("sky.png", 1000, 1000, blank, "sky.svg");
     atlas.add("sea.png", 600, 600, blank, "sea.svg");
     EXPECT_THAT([&] { atlas.save(folder / "a.png", folder / "a.plist"); }, stopsWith("sea.svg", "no room"));
+
+    // The largest that a page takes, 1365 units at three times the page less its margin and the frame's borders, and
+    // no more, as the game reads no larger file.
+    Atlas full;
+    full.add("sky.png", 1360, 1360, blank, "sky.svg");
+    full.save(folder / "a.png", folder / "a.plist");
+    const Image largest = Image::load(folder / scaledPictureFile("a.png", pictureScales.back()));
+    EXPECT_LE(largest.width(), largestPicture);
+    EXPECT_LE(largest.height(), largestPicture);
+    Atlas overfull;
+    overfull.add("sky.png", 1362, 1362, blank, "sky.svg");
+    EXPECT_THAT([&] { overfull.save(folder / "a.png", folder / "a.plist"); }, stopsWith("sky.svg", "no room"));
 }
 
 TEST_F(Baking, ALevelBecomesCellsStartsTimeAndPayment)
