@@ -16,23 +16,23 @@ std::shared_ptr<Sprite> createPiece(const std::string& frame, Vec2 corner, float
     return sprite;
 }
 
-std::shared_ptr<Sprite> createCitySprite(int id, Vec2 corner, float scale)
+std::shared_ptr<Sprite> createCitySprite(int id, Vec2 corner, float scale, std::string_view frames)
 {
-    return createPiece(fmt::format("tile{}.png", id - 1), corner, scale);
+    return createPiece(fmt::format("{}tile{}.png", frames, id - 1), corner, scale);
 }
 
-AnimationFrame createAniSpriteForAni(const animationtyp& loop, int number)
+AnimationFrame createAniSpriteForAni(const animationtyp& loop, int number, std::string_view frames)
 {
-    return {fmt::format("anim_{}_{}.png", loop.anim, number), loop.delay[number - 1] / 10.0f};
+    return {fmt::format("{}anim_{}_{}.png", frames, loop.anim, number), loop.delay[number - 1] / 10.0f};
 }
 
-std::shared_ptr<Sprite> createAnimationSpritesForTile(int id, Vec2 corner, float scale)
+std::shared_ptr<Sprite> createAnimationSpritesForTile(int id, Vec2 corner, float scale, std::string_view names)
 {
     const auto* loop = std::ranges::find(aniDefinitions, id, &animationtyp::tile);
     if (loop == aniDefinitions.end())
         return nullptr;
 
-    const auto frames = createAnimationFramesForAni(*loop);
+    const auto frames = createAnimationFramesForAni(*loop, names);
     const Vec2 offset{loop->dx, tileSize.height - loop->dy - loop->height};
     auto sprite = createPiece(frames.front().name, corner + offset * scale, scale);
     sprite->run(repeatForever(animate(frames)));
@@ -46,22 +46,22 @@ Rect boxOf(Cell cell)
     return {Vec2{(cell.column - 1) * tileSize.width, mapSize.height - cell.row * tileSize.height}, tileSize};
 }
 
-void addTile(BatchNode& batch, int id, Vec2 corner, float scale)
+void addTile(BatchNode& batch, int id, Vec2 corner, float scale, std::string_view frames)
 {
-    batch.add(createCitySprite(id, corner, scale));
+    batch.add(createCitySprite(id, corner, scale, frames));
     // A loop may reach over into the building's other tiles, so it lies above all of them.
-    if (const auto loop = createAnimationSpritesForTile(id, corner, scale))
+    if (const auto loop = createAnimationSpritesForTile(id, corner, scale, frames))
         batch.add(loop, 1);
 }
 
-std::vector<AnimationFrame> createAnimationFramesForAni(const animationtyp& loop)
+std::vector<AnimationFrame> createAnimationFramesForAni(const animationtyp& loop, std::string_view frames)
 {
-    std::vector<AnimationFrame> frames;
+    std::vector<AnimationFrame> played;
     for (int number = 1; number <= loop.frames; ++number)
-        frames.push_back(createAniSpriteForAni(loop, number));
+        played.push_back(createAniSpriteForAni(loop, number, frames));
     for (int number = loop.frames - 1; loop.pingpong && number > 1; --number)
-        frames.push_back(createAniSpriteForAni(loop, number));
-    return frames;
+        played.push_back(createAniSpriteForAni(loop, number, frames));
+    return played;
 }
 
 int firstTileOf(int code)

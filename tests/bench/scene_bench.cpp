@@ -188,6 +188,29 @@ void openScene(benchmark::State& state)
 }
 BENCHMARK(openScene)->Iterations(15)->Unit(benchmark::kMillisecond);
 
+/// From the tap on a building of the city's map to the first picture of its information window, which reads the page
+/// of the frames that it shows, for each kind of building. The slowest is judged.
+void openBuildingInfo(benchmark::State& state)
+{
+    Player player;
+    player.push(create<City>());
+    player.tap("Map");
+    std::map<int, std::vector<double>> samples;
+    for ([[maybe_unused]] auto round : state) {
+        for (auto kind = BuildingKind::CarDealer; kind <= BuildingKind::Airport;
+             kind = kindOf(firstBuilding(kind) + 10)) {
+            samples[firstBuilding(kind)].push_back(millisecondsOf([&player, kind] {
+                player.tapBuilding(firstBuilding(kind));
+                player.look();
+            }));
+            player.tapOk();
+        }
+    }
+    const auto slowest = std::ranges::max_element(samples, {}, [](const auto& entry) { return median(entry.second); });
+    judge(state, median(slowest->second), 16, fmt::format("ms (building {})", slowest->first));
+}
+BENCHMARK(openBuildingInfo)->Iterations(15)->Unit(benchmark::kMillisecond);
+
 /// Each turn leads from the hub through the city and a building to the hand-over.
 void playTurn(Player& player, BuildingKind kind)
 {

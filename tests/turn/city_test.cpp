@@ -10,6 +10,7 @@
 #include "turn/next_month_scene.h"
 #include "turn/police_control_scene.h"
 #include "ui/map_layer.h"
+#include "ui/window.h"
 
 #include <cmath>
 #include <set>
@@ -195,6 +196,50 @@ TEST_F(Town, ItsTilesHaveATexelForEachPixelInEveryWindowThatTheGameOpensAlsoAsTh
         EXPECT_EQ(unlikeTexels(tilesNearby(), scale), 0);
         wait(1);
         EXPECT_GT(boxOnScreen(*tilesNearby().front()).x, scrolling.x);
+    }
+}
+
+TEST_F(Town, TheBuildingInfoShowsTilesAndLoopsWithATexelForEachPixelInEveryWindowThatTheGameOpens)
+{
+    for (const float scale : pictureScales) {
+        SCOPED_TRACE(fmt::format("{} times the page", scale));
+        machine.screen = {{pageWidth * scale, pageHeight * scale}};
+        startBare();
+        driveOut();
+        tap("Map");
+        // In the page's window each picture, of which the villa has two and the airport shows one quarter, and in the
+        // others the hotel and the department store, whose loops are its neon sign and its lift.
+        std::vector<int> codes{130, 240};
+        if (scale == 1) {
+            codes.clear();
+            std::set<int> pictured;
+            for (const auto& marker : find<MapLayer>()->pickable()) {
+                if (pictured.insert(firstTileOf(marker->tag)).second)
+                    codes.push_back(marker->tag);
+            }
+            EXPECT_EQ(codes.size(), 19u);
+        }
+        std::size_t loopsShown = 0;
+        for (const int code : codes) {
+            SCOPED_TRACE(fmt::format("building {}", code));
+            tapBuilding(code);
+            // The window's frame is a batch too; the building's is the one with tiles in it.
+            std::vector<const Sprite*> tiles;
+            std::vector<const Sprite*> loops;
+            for (BatchNode* batch : findAll<BatchNode>(*findAll<Window>().at(0))) {
+                const auto sprites = findAll<Sprite>(*batch);
+                if (std::ranges::none_of(sprites, [](const Sprite* sprite) { return sprite->size == tileSize; }))
+                    continue;
+                for (const Sprite* sprite : sprites)
+                    (sprite->size == tileSize ? tiles : loops).push_back(sprite);
+            }
+            EXPECT_EQ(tiles.size(), 4u);
+            EXPECT_EQ(unlikeTexels(tiles, scale), 0);
+            EXPECT_EQ(unlikeTexels(loops, scale), 0);
+            loopsShown += loops.size();
+            tapOk();
+        }
+        EXPECT_EQ(loopsShown, scale == 1 ? 10u : 2u);
     }
 }
 
