@@ -32,7 +32,9 @@ void Atlas::load(const std::string& propertyList, const std::string& picture)
             }
         }
     }
-    pages.front().shown = Image::ofPicture(picture);
+    for (const auto& [name, frame] : frames)
+        pages[frame.page].frames.push_back(frame.area);
+    pages.front().shown = Image::ofPicture(picture, pages.front().frames);
 }
 
 const Atlas::Frame& Atlas::find(std::string_view name) const
@@ -55,7 +57,7 @@ std::shared_ptr<const Image> Atlas::page(std::string_view name) const
         return page.shown;
     auto lent = page.lent.lock();
     if (!lent) {
-        lent = Image::ofPicture(page.file);
+        lent = Image::ofPicture(page.file, page.frames);
         page.lent = lent;
         if (page.kept)
             page.shown = lent;

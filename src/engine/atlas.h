@@ -33,6 +33,7 @@ private:
     struct Page {
         std::string file;
         bool kept = true;
+        std::vector<Rect> frames;
         mutable std::shared_ptr<const Image> shown;
         mutable std::weak_ptr<const Image> lent;
     };

@@ -19,10 +19,11 @@ std::shared_ptr<Image> newImage(Size size)
 
 } // namespace
 
-std::shared_ptr<const Image> Image::ofPicture(const std::string& file)
+std::shared_ptr<const Image> Image::ofPicture(const std::string& file, std::vector<Rect> frames)
 {
     auto image = newImage(platform().pictureSize(file));
     image->file = file;
+    image->frames = std::move(frames);
     return image;
 }
 

@@ -18,7 +18,8 @@ struct Font {
 /// Names some pixels without holding them: a picture file, or one line of text in white.
 /// The platform keeps a texture for it for as long as it lives.
 struct Image : std::enable_shared_from_this<Image> {
-    static std::shared_ptr<const Image> ofPicture(const std::string& file);
+    /// `frames` are those of an atlas page, in its units.
+    static std::shared_ptr<const Image> ofPicture(const std::string& file, std::vector<Rect> frames = {});
     static std::shared_ptr<const Image> ofText(const std::string& line, const Font& font);
 
     bool isText() const { return file.empty(); }
@@ -28,6 +29,9 @@ struct Image : std::enable_shared_from_this<Image> {
     std::string file;
     std::string text;
     Font font;
+    /// Where the pictures on an atlas page lie. A page that is shown in a window smaller than the one it was drawn
+    /// for is reduced frame by frame, so that no frame takes in the colours of its neighbours at its edges.
+    std::vector<Rect> frames;
 };
 
 /// How an image's pixels go onto the screen.

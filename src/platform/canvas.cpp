@@ -72,6 +72,15 @@ void Canvas::draw(const DrawList& list)
 {
     std::erase_if(textures, [](const auto& entry) { return entry.second.image.expired(); });
 
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    if (size.x != output.x || size.y != output.y) {
+        if (output.x > 0)
+            resizedAt = std::chrono::steady_clock::now();
+        output = size;
+    }
+    outdated = false;
+
     const Viewport port = viewport();
     const SDL_Rect inside = port.toOutput({{}, view});
     SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -85,6 +94,16 @@ void Canvas::draw(const DrawList& list)
         else
             draw(quad, port);
     }
+}
+
+bool Canvas::resizing() const
+{
+    return resizedAt && std::chrono::duration<double>(std::chrono::steady_clock::now() - *resizedAt).count() < settling;
+}
+
+bool Canvas::picturesAreDue() const
+{
+    return outdated && !resizing();
 }
 
 void Canvas::present()
@@ -101,27 +120,42 @@ Canvas::Texture& Canvas::textureOf(const Image& image, float zoom, float windowS
         if (line)
             texture.pixels.reset(SDL_CreateTextureFromSurface(renderer.get(), line.get()));
     } else if (!image.isText() && texture.zoom != zoom) {
-        // Of a picture baked for several window scales, only the one that is shown is in memory, whatever size each of
-        // its frames is shown at. It is chosen again once the window has another size.
-        std::string file = pictureFor(directory + image.file, windowScale);
-        if (file != texture.file) {
-            PictureTexture picture = loadTexture(renderer.get(), file);
-            texture = {.image = image.weak_from_this(),
-                       .file = std::move(file),
-                       .pixels = std::move(picture.pixels),
-                       .opaqueParts = std::move(picture.opaqueParts)};
-            Uint32 format = 0;
-            int width = 0;
-            int height = 0;
-            SDL_QueryTexture(texture.pixels.get(), &format, nullptr, &width, &height);
-            texture.density = {static_cast<float>(width) / image.size.width,
-                               static_cast<float>(height) / image.size.height};
-            const bool alpha = SDL_ISPIXELFORMAT_ALPHA(format);
-            texture.opaque = !alpha;
-        }
-        texture.zoom = zoom;
+        if (readPicture(texture, image, windowScale))
+            texture.zoom = zoom;
     }
     return texture;
+}
+
+bool Canvas::readPicture(Texture& texture, const Image& image, float windowScale)
+{
+    // Of a picture baked for several window scales, only the one that is shown is in memory, whatever size each of its
+    // frames is shown at. It is chosen again once the window has another size. In a window between two of the scales,
+    // the one for the larger is reduced to the window's as it is read.
+    BakedPicture baked = pictureFor(directory + image.file, windowScale);
+    const float reduced =
+        windowScale >= pictureScales.front() && windowScale < baked.scale * 0.999f ? windowScale / baked.scale : 1;
+    if (baked.file == texture.file && reduced == texture.reduced)
+        return true;
+    if (texture.pixels && resizing()) {
+        outdated = true;
+        return false;
+    }
+    texture.pixels.reset(); // before the next is read, so that the two are never in memory together
+    PictureTexture picture = reduced == 1
+                                 ? loadTexture(renderer.get(), baked.file)
+                                 : loadTexture(renderer.get(), baked.file, {reduced, image.size, image.frames});
+    texture = {.image = image.weak_from_this(),
+               .file = std::move(baked.file),
+               .reduced = reduced,
+               .pixels = std::move(picture.pixels),
+               .opaqueParts = std::move(picture.opaqueParts)};
+    texture.density = {picture.fileSize.width / image.size.width * reduced,
+                       picture.fileSize.height / image.size.height * reduced};
+    Uint32 format = 0;
+    SDL_QueryTexture(texture.pixels.get(), &format, nullptr, nullptr, nullptr);
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(format);
+    texture.opaque = !alpha;
+    return true;
 }
 
 void Canvas::fill(const SDL_Rect& box, const Paint& paint)

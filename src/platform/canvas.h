@@ -6,6 +6,8 @@
 #include "platform/sdl.h"
 #include "platform/software_shortcuts.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,11 +43,17 @@ public:
     /// How many of the pictures that the last draw list painted hollow were drawn as the strips around their windows,
     /// as only the software renderer draws them.
     int drawnAsStrips() const { return stripped; }
+    /// While the window's size changes, as it does step by step while the player drags its edge, each picture is
+    /// drawn from the texture that it had, as large as it is now. Once the size has stayed put for `settling` seconds,
+    /// this says that the page should be drawn again, and the pictures are then read for the new size.
+    bool picturesAreDue() const;
+    double settling = 0.25;
 
 private:
     struct Texture {
         std::weak_ptr<const Image> image;
-        std::string file; ///< of a picture, the one baked for the window's scale
+        std::string file;  ///< of a picture, the one baked for the window's scale
+        float reduced = 1; ///< the texels for each of the file's, in a window smaller than it was baked for
         sdl::Texture pixels;
         float zoom = 0;      ///< at which a text was rasterised, or for which the file of a picture was chosen
         Vec2 density{1, 1};  ///< of a picture: its pixels for each unit of its size
@@ -58,6 +66,8 @@ private:
     /// `zoom` is that of the window for a picture, which is drawn from its file for `windowScale`, and that of the text
     /// for a text.
     Texture& textureOf(const Image& image, float zoom, float windowScale = 1);
+    /// Unless it is on hand, or the window is still changing its size, which it says with false.
+    bool readPicture(Texture& texture, const Image& image, float windowScale);
     void fill(const SDL_Rect& box, const Paint& paint);
     void draw(const Quad& quad, const Viewport& port);
 
@@ -67,7 +77,11 @@ private:
     Size view;
     bool software = false; ///< the renderer blends pixel by pixel, which the shortcuts spare it
     int widestText = 8192;
-    int stripped = 0; ///< in the last draw
+    int stripped = 0;                                               ///< in the last draw
+    SDL_Point output{};                                             ///< of the last page drawn
+    std::optional<std::chrono::steady_clock::time_point> resizedAt; ///< when the output last took another size
+    bool outdated = false; ///< some picture on the last page was drawn from a texture read for another size
+    bool resizing() const;
     std::unordered_map<std::uint64_t, Texture> textures;
 };
 

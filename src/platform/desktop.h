@@ -43,6 +43,7 @@ public:
     /// From the window's coordinates, as the mouse reports them, to the engine's.
     Vec2 toView(int x, int y) const;
     void forgetTextures() { canvas->forgetTextures(); }
+    bool picturesAreDue() const { return canvas->picturesAreDue(); }
 
 private:
     /// SDL itself: first to start and last to end.

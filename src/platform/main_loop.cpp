@@ -19,6 +19,8 @@ public:
         while (!quitting) {
             director().advance();
             director().draw();
+            if (desktop.picturesAreDue())
+                director().invalidate(); // drawn again once the window has stopped changing its size
             waitForNextFrame();
             for (SDL_Event event; !quitting && SDL_PollEvent(&event);)
                 handle(event);

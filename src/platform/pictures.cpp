@@ -5,12 +5,17 @@
 #include "engine/platform.h"
 
 #include <spng.h>
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#define STB_IMAGE_RESIZE_STATIC
+#include <stb/stb_image_resize.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace korvash {
@@ -158,6 +163,158 @@ private:
     int rowsRead = 0;
 };
 
+/// Reduces a picture by less than half with little blur; each frame is reduced on its own, so that it may reach as far
+/// as it needs.
+constexpr stbir_filter reductionFilter = STBIR_FILTER_CATMULLROM;
+
+/// The texel in which an edge at this many texels lies, as the canvas rounds it.
+int edge(double texels)
+{
+    return static_cast<int>(std::floor(texels + 0.503));
+}
+
+SDL_Rect texelsOf(const Rect& part, Vec2 density)
+{
+    return {edge(part.x * density.x), edge(part.y * density.y), edge(part.width * density.x),
+            edge(part.height * density.y)};
+}
+
+/// Rows [first, last) of the texels that a frame fills in a reduced texture, which are worked out side by side.
+struct Band {
+    SDL_Rect frame; ///< in the file's texels
+    SDL_Rect fills; ///< in the texture's
+    SDL_Rect area;  ///< of the texture, with the texels that repeat the frame's edges
+    int first = 0;  ///< of the rows of `area`
+    int last = 0;
+};
+
+/// The rows of a band: as many as a frame of the city's has, at the most.
+constexpr int bandRows = 64;
+
+void reduceBand(const SDL_Surface& dense, SDL_Surface& reduced, const Band& band)
+{
+    const SDL_Rect& frame = band.frame;
+    // Each frame is stretched to whole texels, by less than one, so that both of its edges are sharp.
+    const float across = static_cast<float>(band.fills.w) / static_cast<float>(frame.w);
+    const float down = static_cast<float>(band.fills.h) / static_cast<float>(frame.h);
+    // Where the rows of the area lie among the frame's, from the frame's top: its rows before the band's and after it
+    // reach no texel of the band, so that the band comes out as it would as part of the whole frame.
+    const auto shift = static_cast<float>(band.area.y - band.fills.y);
+    const int reach = static_cast<int>(std::ceil(2 / down)) + 2;
+    const int top = std::clamp(static_cast<int>(std::floor((band.first + shift) / down)) - reach, 0, frame.h - 1);
+    const int bottom = std::clamp(static_cast<int>(std::ceil((band.last + shift) / down)) + reach, top + 1, frame.h);
+    const auto* from = static_cast<const unsigned char*>(dense.pixels) + std::ptrdiff_t{frame.y + top} * dense.pitch +
+                       std::ptrdiff_t{frame.x} * 4;
+    auto* to = static_cast<unsigned char*>(reduced.pixels) + std::ptrdiff_t{band.area.y + band.first} * reduced.pitch +
+               std::ptrdiff_t{band.area.x} * 4;
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(dense.format->format);
+    if (stbir_resize_subpixel(from, frame.w, bottom - top, dense.pitch, to, band.area.w, band.last - band.first,
+                              reduced.pitch, STBIR_TYPE_UINT8, 4, alpha ? 3 : STBIR_ALPHA_CHANNEL_NONE, 0,
+                              STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, reductionFilter, reductionFilter,
+                              STBIR_COLORSPACE_LINEAR, nullptr, across, down,
+                              static_cast<float>(band.area.x - band.fills.x),
+                              shift + static_cast<float>(band.first) - static_cast<float>(top) * down) == 0)
+        throw std::bad_alloc();
+}
+
+/// The texels that each frame fills in the texture: from the one in which its edge falls, as many as its size comes to.
+std::vector<SDL_Rect> filledTexels(const std::vector<SDL_Rect>& frames, double factor)
+{
+    std::vector<SDL_Rect> filled;
+    filled.reserve(frames.size());
+    for (const SDL_Rect& frame : frames) {
+        filled.push_back({edge(frame.x * factor), edge(frame.y * factor), std::max(1, edge(frame.w * factor)),
+                          std::max(1, edge(frame.h * factor))});
+    }
+    // Frames that touch, as on a page of lines, keep to where the next begins.
+    for (SDL_Rect& fills : filled) {
+        for (const SDL_Rect& other : filled) {
+            const bool rows = fills.y < other.y + other.h && other.y < fills.y + fills.h;
+            const bool columns = fills.x < other.x + other.w && other.x < fills.x + fills.w;
+            if (rows && other.x > fills.x && other.x < fills.x + fills.w)
+                fills.w = other.x - fills.x;
+            if (columns && other.y > fills.y && other.y < fills.y + fills.h)
+                fills.h = other.y - fills.y;
+        }
+    }
+    return filled;
+}
+
+/// Those of the frame `index` and the texels around them, which repeat its edges for a frame that is drawn a pixel
+/// wider or higher than it fills, wherever they are not another frame's.
+SDL_Rect withEdgesRepeated(const std::vector<SDL_Rect>& filled, std::size_t index)
+{
+    const SDL_Rect& fills = filled[index];
+    SDL_Rect area = fills;
+    const auto grow = [&](SDL_Rect larger) {
+        for (std::size_t other = 0; other < filled.size(); ++other) {
+            if (other != index && SDL_HasIntersection(&larger, &filled[other]))
+                return;
+        }
+        SDL_UnionRect(&area, &larger, &area);
+    };
+    grow({fills.x - 1, fills.y, 1, fills.h});
+    grow({fills.x + fills.w, fills.y, 1, fills.h});
+    grow({fills.x, fills.y - 1, fills.w, 1});
+    grow({fills.x, fills.y + fills.h, fills.w, 1});
+    return area;
+}
+
+/// Of a picture of `file` texels, to be reduced into a texture of `texture` texels.
+std::vector<Band> bandsOf(const Reduction& reduction, SDL_Point file, SDL_Point texture)
+{
+    const Vec2 density{static_cast<float>(file.x) / reduction.size.width,
+                       static_cast<float>(file.y) / reduction.size.height};
+    std::vector<SDL_Rect> frames;
+    frames.reserve(reduction.frames.size());
+    for (const Rect& frame : reduction.frames)
+        frames.push_back(texelsOf(frame, density));
+    if (frames.empty())
+        frames.push_back({0, 0, file.x, file.y});
+    const std::vector<SDL_Rect> filled = filledTexels(frames, reduction.factor);
+
+    const SDL_Rect picture{0, 0, file.x, file.y};
+    const SDL_Rect texels{0, 0, texture.x, texture.y};
+    std::vector<Band> bands;
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        Band band{.fills = filled[index], .area = withEdgesRepeated(filled, index)};
+        if (!SDL_IntersectRect(&frames[index], &picture, &band.frame) || band.fills.w <= 0 || band.fills.h <= 0 ||
+            !SDL_IntersectRect(&band.area, &texels, &band.area))
+            continue;
+        for (band.first = 0; band.first < band.area.h; band.first += bandRows) {
+            band.last = std::min(band.first + bandRows, band.area.h);
+            bands.push_back(band);
+        }
+    }
+    return bands;
+}
+
+/// On several cores, as a window's size changes while the player waits.
+void reduceBands(const SDL_Surface& dense, SDL_Surface& reduced, const std::vector<Band>& bands,
+                 const std::string& path)
+{
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    const auto work = [&] {
+        try {
+            for (std::size_t index = next++; index < bands.size(); index = next++)
+                reduceBand(dense, reduced, bands[index]);
+        } catch (const std::bad_alloc&) {
+            failed = true;
+            next = bands.size();
+        }
+    };
+    {
+        constexpr unsigned mostHelpers = 8;
+        std::vector<std::jthread> helpers(std::min(std::thread::hardware_concurrency(), mostHelpers));
+        for (std::jthread& helper : helpers)
+            helper = std::jthread(work);
+        work();
+    }
+    if (failed)
+        throw sdl::Error("cannot reduce " + path);
+}
+
 sdl::Surface newSurface(const Decoder& picture, int height, const std::string& path)
 {
     sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width(), height, 32, picture.format()));
@@ -173,14 +330,14 @@ Size measurePicture(const std::string& path)
     return Decoder(path).shownSize();
 }
 
-std::string pictureFor(const std::string& path, float windowScale)
+BakedPicture pictureFor(const std::string& path, float windowScale)
 {
-    std::string chosen = path;
+    BakedPicture chosen{path};
     for (const float scale : pictureScales) {
-        const std::string file = scaledPictureFile(path, scale);
+        std::string file = scaledPictureFile(path, scale);
         if (scale > 1 && !fileExists(file))
             continue;
-        chosen = file;
+        chosen = {std::move(file), scale};
         if (scale >= windowScale * 0.999f) // a hair less for rounding
             break;
     }
@@ -214,7 +371,29 @@ PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path)
             opaqueParts.addRow(static_cast<const unsigned char*>(rows->pixels) + std::ptrdiff_t{row} * rows->pitch,
                                picture.width());
     }
-    return {std::move(texture), std::move(opaqueParts)};
+    return {std::move(texture), std::move(opaqueParts), picture.pixelSize()};
+}
+
+PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path, const Reduction& reduction)
+{
+    sdl::Surface dense = loadPicture(path);
+    const Size fileSize{dense->w, dense->h};
+    const SDL_Point size{std::max(1, edge(dense->w * reduction.factor)),
+                         std::max(1, edge(dense->h * reduction.factor))};
+    const sdl::Surface reduced(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, dense->format->format));
+    if (!reduced)
+        throw sdl::Error("cannot load " + path);
+    reduceBands(*dense, *reduced, bandsOf(reduction, {dense->w, dense->h}, size), path);
+    dense.reset();
+
+    sdl::Texture pixels(SDL_CreateTexture(renderer, reduced->format->format, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!pixels || SDL_UpdateTexture(pixels.get(), nullptr, reduced->pixels, reduced->pitch) != 0)
+        throw sdl::Error("cannot show " + path);
+    OpaqueParts opaqueParts;
+    for (int row = 0; row < size.y; ++row)
+        opaqueParts.addRow(static_cast<const unsigned char*>(reduced->pixels) + std::ptrdiff_t{row} * reduced->pitch,
+                           size.x);
+    return {std::move(pixels), std::move(opaqueParts), fileSize};
 }
 
 bool savePicture(SDL_Renderer* renderer, const SDL_Rect& area, const std::string& path)

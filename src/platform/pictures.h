@@ -14,18 +14,37 @@ namespace korvash {
 /// The size at which the game shows the picture, read from the file's header without decoding it. A picture that is
 /// denser than 72 dots an inch has more pixels than that.
 Size measurePicture(const std::string& path);
+/// A file of a picture, and the window scale that it was baked for.
+struct BakedPicture {
+    std::string file;
+    float scale = 1;
+};
 /// Of the files that the build has baked of a picture for several window scales, the one for the smallest scale that
 /// is at least `windowScale` (a window of that many times the page), or else the densest. Just `path` for a picture
 /// baked once.
-std::string pictureFor(const std::string& path, float windowScale);
+BakedPicture pictureFor(const std::string& path, float windowScale);
 sdl::Surface loadPicture(const std::string& path);
 
 /// A picture in the renderer's memory.
 struct PictureTexture {
     sdl::Texture pixels;
     OpaqueParts opaqueParts;
+    Size fileSize; ///< in the file's texels
 };
 PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path);
+
+/// How a picture baked for a larger window than the one that shows it is made smaller as it is read, so that it has a
+/// texel for each of the window's pixels and its outlines keep their weight instead of doubling or dropping a pixel.
+struct Reduction {
+    double factor = 1; ///< the texels of the texture for each of the file's, less than 1
+    Size size;         ///< at which the game shows the picture, in units
+    /// Where the frames of an atlas page lie, in units. Each is reduced on its own, its edge pixels extended beyond
+    /// it, so that a tile takes in nothing of its neighbours. None: the picture is one.
+    std::vector<Rect> frames;
+};
+/// Each frame of the texture begins at the texel nearest to where its edge falls, and fills as many as the distance to
+/// where its far edge falls, which the texel after it repeats. Its pixels for each unit are `factor` times the file's.
+PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path, const Reduction& reduction);
 
 /// Writes a part of what the renderer has drawn.
 bool savePicture(SDL_Renderer* renderer, const SDL_Rect& area, const std::string& path);

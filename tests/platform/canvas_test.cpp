@@ -289,6 +289,7 @@ protected:
         ASSERT_TRUE(drawer) << SDL_GetError();
         renderer = drawer.get();
         canvas = std::make_unique<Canvas>(std::move(drawer), fonts, platform().assetDirectory(), view);
+        canvas->settling = 0; // Each size is drawn with the pictures read for it.
     }
 
     /// The software renderer draws into a texture of each size in turn; the window is resized.
@@ -553,6 +554,111 @@ TEST_F(PictureForTheWindow, IsTheOneBakedForItsScaleOrTheNextAboveDrawnPixelForP
         }
         EXPECT_EQ(unlike, 0);
     }
+}
+
+/// A rule of 42 x 8 units, with a black line two units wide every 6, baked for every window scale on whole pixels. The
+/// blue of its ground tells which file it was read from.
+class Rule : public Drawing {
+protected:
+    static constexpr Size units{42, 8};
+
+    void SetUp() override
+    {
+        Drawing::SetUp();
+        rule->size = units;
+        rule->file = "rule.png";
+        canvas.settling = 60;
+        for (const float scale : pictureScales) {
+            const int across = static_cast<int>(units.width * scale);
+            const int down = static_cast<int>(units.height * scale);
+            std::vector<png_byte> bytes;
+            for (int y = 0; y < down; ++y) {
+                for (int x = 0; x < across; ++x) {
+                    const int unit = static_cast<int>(std::floor((static_cast<float>(x) + 0.5f) / scale)) % 6;
+                    const bool line = unit == 2 || unit == 3;
+                    bytes.insert(bytes.end(),
+                                 {static_cast<png_byte>(line ? 0 : 255), static_cast<png_byte>(line ? 0 : 255),
+                                  static_cast<png_byte>(line ? 0 : scale * 40)});
+                }
+            }
+            ASSERT_TRUE(writePng(writablePath(scaledPictureFile("rule.png", scale)),
+                                 {.width = across, .height = down, .across = scale, .down = scale}, bytes));
+        }
+    }
+
+    /// Drawn at its size in units at the top left of the page, in a window `zoom` times the page.
+    std::vector<Uint32> draw(float zoom)
+    {
+        const Size window = Size{pageWidth, pageHeight} * zoom;
+        const SDL_Point size{static_cast<int>(window.width), static_cast<int>(window.height)};
+        target.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        SDL_SetRenderTarget(renderer, target.get());
+        DrawList list;
+        list.reset(page);
+        list.add(*rule, {{}, units}, {{0, page.height - units.height}, units}, {}, {});
+        canvas.draw(list);
+        const SDL_Rect top{0, 0, size.x, static_cast<int>(units.height * zoom) / 2};
+        std::vector<Uint32> pixels(static_cast<std::size_t>(top.w * top.h));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, &top, SDL_PIXELFORMAT_ARGB8888, pixels.data(), top.w * 4), 0);
+        rowWidth = top.w;
+        return pixels;
+    }
+
+    /// Of the last row drawn, the darkness of each line, in pixels of black.
+    std::vector<double> lineWeights(const std::vector<Uint32>& pixels, float zoom) const
+    {
+        const std::size_t last = pixels.size() - static_cast<std::size_t>(rowWidth);
+        std::vector<double> weights;
+        for (int line = 0; line < static_cast<int>(units.width) / 6; ++line) {
+            double weight = 0;
+            for (int x = static_cast<int>((line * 6 + 0.5) * zoom); x < static_cast<int>((line * 6 + 5.5) * zoom); ++x)
+                weight += (255 - ((pixels[last + static_cast<std::size_t>(x)] >> 8) & 0xff)) / 255.0;
+            weights.push_back(weight);
+        }
+        return weights;
+    }
+
+    /// The blue of the ground, at the left edge.
+    static int ground(const std::vector<Uint32>& pixels) { return static_cast<int>(pixels.front() & 0xff); }
+
+    static constexpr Size page{pageWidth, pageHeight};
+    std::shared_ptr<Image> rule = std::make_shared<Image>();
+    sdl::Surface memory{SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888)};
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(memory.get());
+    Fonts fonts{platform().assetDirectory()};
+    Canvas canvas{sdl::Renderer(renderer), fonts, writablePath(""), page};
+    sdl::Texture target;
+    int rowWidth = 0;
+};
+
+TEST_F(Rule, InAWindowBetweenTheBakedScalesEachLineKeepsItsWeight)
+{
+    canvas.settling = 0;
+    // 1920 x 1080, just above and below baked scales, and between the others.
+    for (const float zoom : {1.6875f, 1.25f, 1.51f, 1.99f, 2.25f, 2.75f, 2.98f}) {
+        SCOPED_TRACE(fmt::format("in a window {} times the page", zoom));
+        const std::vector<Uint32> pixels = draw(zoom);
+        const std::vector<double> weights = lineWeights(pixels, zoom);
+        for (const double weight : weights)
+            EXPECT_NEAR(weight, 2 * zoom, 0.12);
+        EXPECT_EQ(ground(pixels), std::lround(pictureFor(writablePath("rule.png"), zoom).scale * 40));
+    }
+}
+
+TEST_F(Rule, WhileTheWindowChangesItsSizeItIsDrawnFromTheTextureThatItHasAndReadAgainOnceTheSizeStaysPut)
+{
+    static_cast<void>(draw(1.4f));
+    std::vector<Uint32> pixels = draw(1.6875f);
+    EXPECT_EQ(ground(pixels), 60) << "drawn from the file for windows 1.5 times the page, as before";
+    EXPECT_FALSE(canvas.picturesAreDue());
+
+    canvas.settling = 0; // as if the player had stopped dragging for a while
+    EXPECT_TRUE(canvas.picturesAreDue());
+    pixels = draw(1.6875f);
+    EXPECT_EQ(ground(pixels), 80);
+    for (const double weight : lineWeights(pixels, 1.6875f))
+        EXPECT_NEAR(weight, 2 * 1.6875, 0.12);
+    EXPECT_FALSE(canvas.picturesAreDue());
 }
 
 } // namespace

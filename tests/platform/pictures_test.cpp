@@ -340,14 +340,137 @@ TEST_F(Pictures, OfThoseBakedForSeveralWindowsTheOneForTheWindowIsChosen)
     } cases[] = {{1, 1}, {0.5f, 1}, {1.2f, 1.5f}, {1.5f, 1.5f}, {1.5004f, 1.5f}, {1.6f, 2}, {2.2f, 3}, {7, 3}};
     for (const auto& [window, scale] : cases) {
         SCOPED_TRACE(fmt::format("a window {} times the page", window));
-        EXPECT_EQ(pictureFor(base, window), scaledPictureFile(base, scale));
+        EXPECT_EQ(pictureFor(base, window).file, scaledPictureFile(base, scale));
     }
     for (const float scale : {1.0f, 1.5f, 2.0f, 3.0f})
         std::filesystem::remove(scaledPictureFile(base, scale));
 
     // One baked once is the one for every window.
     write(pattern(3), 3, PNG_FILTER_NONE);
-    EXPECT_EQ(pictureFor(path, 3), path);
+    EXPECT_EQ(pictureFor(path, 3).file, path);
+}
+
+/// A page of flat frames, baked at 3 texels for each unit with their edges extruded by one, on a ground of another
+/// colour, as it is reduced for windows between the baked ones.
+class ReducedPage : public Pictures {
+protected:
+    static constexpr Size units{60, 50};
+    static constexpr double density = 3;
+
+    struct Frame {
+        Rect area;
+        std::array<png_byte, 3> colour;
+    };
+    /// Of odd sizes, close together; the last one higher than a band of reduced rows.
+    static constexpr std::array frames{
+        Frame{{{1, 1}, {11, 9}}, {200, 30, 30}},  Frame{{{14, 1}, {7, 13}}, {30, 200, 30}},
+        Frame{{{1, 12}, {9, 9}}, {30, 30, 200}},  Frame{{{12, 16}, {15, 12}}, {250, 250, 250}},
+        Frame{{{30, 2}, {25, 46}}, {10, 10, 10}},
+    };
+
+    /// With alpha, the ground is clear; without it, magenta.
+    void writePage(bool alpha) const
+    {
+        const int channels = alpha ? 4 : 3;
+        const auto across = static_cast<int>(units.width * density);
+        const auto down = static_cast<int>(units.height * density);
+        std::vector<png_byte> bytes;
+        for (int y = 0; y < down; ++y) {
+            for (int x = 0; x < across; ++x) {
+                std::array<png_byte, 4> pixel{255, 0, 255, 0};
+                for (const auto& [area, colour] : frames) {
+                    const auto inside = [](int at, float from, float length) {
+                        return at >= from * density - 1 && at < (from + length) * density + 1;
+                    };
+                    if (inside(x, area.x, area.width) && inside(y, area.y, area.height))
+                        pixel = {colour[0], colour[1], colour[2], 255};
+                }
+                bytes.insert(bytes.end(), pixel.begin(), pixel.begin() + channels);
+            }
+        }
+        ASSERT_TRUE(writePng(path, {.width = across, .height = down, .channels = channels}, bytes));
+    }
+
+    /// Its texels, as the software renderer copies them into the top left of `screen`.
+    const sdl::Surface& texels(const PictureTexture& texture) const
+    {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+        SDL_RenderClear(renderer.get());
+        SDL_Rect area{};
+        SDL_QueryTexture(texture.pixels.get(), nullptr, nullptr, &area.w, &area.h);
+        SDL_SetTextureBlendMode(texture.pixels.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer.get(), texture.pixels.get(), nullptr, &area);
+        SDL_RenderPresent(renderer.get());
+        return screen;
+    }
+
+    sdl::Surface screen{SDL_CreateRGBSurfaceWithFormat(0, 200, 160, 32, SDL_PIXELFORMAT_ARGB8888)};
+    sdl::Renderer renderer{SDL_CreateSoftwareRenderer(screen.get())};
+};
+
+TEST_F(ReducedPage, EachFrameKeepsItsOwnColourToTheTexelBeyondEachOfItsEdges)
+{
+    std::vector<Rect> areas;
+    for (const Frame& frame : frames)
+        areas.push_back(frame.area);
+    for (const bool alpha : {true, false}) {
+        writePage(alpha);
+        // Windows between the baked ones: just below 3, 1920 x 1080 against 2, just above 1 against 1.5, and others.
+        for (const double factor : {0.9993, 1.6875 / 2, 1.0 / 1.5, 2.2 / 3, 2.75 / 3, 0.7}) {
+            SCOPED_TRACE(fmt::format("{}, {} times as many texels", alpha ? "clear ground" : "magenta ground", factor));
+            const PictureTexture texture = loadTexture(renderer.get(), path, {factor, units, areas});
+            EXPECT_EQ(texture.fileSize, units * static_cast<float>(density));
+            const sdl::Surface& reduced = texels(texture);
+            int unlike = 0;
+            for (const auto& [area, colour] : frames) {
+                // Where the canvas begins to copy the frame, and as many texels as it may copy, one more than it has.
+                const auto first = [&](float at) {
+                    return static_cast<int>(std::floor(at * density * factor + 0.503));
+                };
+                const auto count = [&](float length) {
+                    return static_cast<int>(std::lround(length * density * factor));
+                };
+                for (int y = first(area.y) - 1; y <= first(area.y) + count(area.height); ++y) {
+                    for (int x = first(area.x) - 1; x <= first(area.x) + count(area.width); ++x) {
+                        Uint32 value = 0;
+                        std::memcpy(&value, static_cast<const Uint8*>(reduced->pixels) + y * reduced->pitch + x * 4, 4);
+                        Uint8 red = 0;
+                        Uint8 green = 0;
+                        Uint8 blue = 0;
+                        Uint8 opacity = 0;
+                        SDL_GetRGBA(value, reduced->format, &red, &green, &blue, &opacity);
+                        unlike += std::array{red, green, blue, opacity} !=
+                                  std::array<Uint8, 4>{colour[0], colour[1], colour[2], 255};
+                    }
+                }
+            }
+            EXPECT_EQ(unlike, 0);
+        }
+    }
+}
+
+TEST_F(ReducedPage, APictureThatIsNoPageIsOneFrame)
+{
+    const std::vector<png_byte> grey(std::size_t{3} * 30 * 20, 90);
+    ASSERT_TRUE(writePng(path, {.width = 30, .height = 20, .channels = 3}, grey));
+    for (const double factor : {0.9993, 0.84375, 0.6667}) {
+        SCOPED_TRACE(fmt::format("{} times as many texels", factor));
+        const PictureTexture texture = loadTexture(renderer.get(), path, {factor, {30, 20}, {}});
+        SDL_Point size{};
+        SDL_QueryTexture(texture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
+        EXPECT_EQ(size.x, std::lround(30 * factor));
+        EXPECT_EQ(size.y, std::lround(20 * factor));
+        const sdl::Surface& reduced = texels(texture);
+        int unlike = 0;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                Uint32 value = 0;
+                std::memcpy(&value, static_cast<const Uint8*>(reduced->pixels) + y * reduced->pitch + x * 4, 4);
+                unlike += value != 0xff5a5a5a;
+            }
+        }
+        EXPECT_EQ(unlike, 0);
+    }
 }
 
 } // namespace
