@@ -102,11 +102,15 @@ private:
 
     void readDensity()
     {
+        // A file gives its density once, before its pixels. libspng passes over one beyond the 2^31 - 1 pixels a metre
+        // that a PNG file may give, as though there were none, takes the last of several, and reads one after the
+        // pixels too late: each way the picture would be shown at another size.
+        const DensityChunks given = densityChunks();
+        if (given.beforePixels > 1 || given.afterPixels > 0)
+            fail();
         spng_phys physical{};
         if (spng_get_phys(context.get(), &physical) != 0) {
-            // libspng passes over a density beyond the 2^31 - 1 pixels a metre that a PNG file may give, as though
-            // there were none, and the picture would be shown at another size.
-            if (namesDensity())
+            if (given.beforePixels > 0)
                 fail();
             return;
         }
@@ -119,27 +123,35 @@ private:
             fail();
     }
 
-    /// Whether a chunk before the pixels gives a density, read or not. Once libspng has read those chunks, they are
-    /// known to be whole and few.
-    bool namesDensity() const
+    /// How many chunks give a density, read or not, before the first of the pixels and after it.
+    struct DensityChunks {
+        int beforePixels = 0;
+        int afterPixels = 0;
+    };
+
+    /// Walks the file's chunks by their lengths alone: libspng checks those it reads, and a damaged length ends the
+    /// walk where it would end libspng's reading.
+    DensityChunks densityChunks() const
     {
         std::FILE* in = file.get();
         const long resume = std::ftell(in);
         constexpr long signatureBytes = 8;
-        bool named = false;
         if (resume < 0 || std::fseek(in, signatureBytes, SEEK_SET) != 0)
             fail();
+        DensityChunks given;
+        bool pixels = false;
         std::array<unsigned char, 8> chunk{}; // its length and its type
-        while (!named && std::fread(chunk.data(), 1, chunk.size(), in) == chunk.size() &&
-               std::memcmp(chunk.data() + 4, "IDAT", 4) != 0) {
-            named = std::memcmp(chunk.data() + 4, "pHYs", 4) == 0;
+        while (std::fread(chunk.data(), 1, chunk.size(), in) == chunk.size()) {
+            pixels = pixels || std::memcmp(chunk.data() + 4, "IDAT", 4) == 0;
+            if (std::memcmp(chunk.data() + 4, "pHYs", 4) == 0)
+                ++(pixels ? given.afterPixels : given.beforePixels);
             const long length = long{chunk[0]} << 24 | long{chunk[1]} << 16 | long{chunk[2]} << 8 | long{chunk[3]};
             if (std::fseek(in, length + 4, SEEK_CUR) != 0) // past its data and checksum
                 break;
         }
         if (std::fseek(in, resume, SEEK_SET) != 0)
             fail();
-        return named;
+        return given;
     }
 
     /// From libspng's bytes, red first, to the texture's pixels.

@@ -218,9 +218,10 @@ TEST_F(Pictures, AFileWithADamagedChunkOrWithoutItsEndIsRefused)
     expectPixels(loadPicture(path), pattern(4), 4);
 }
 
-/// A PNG file of just its chunks, as a damaged or hostile one may be: a header that claims a size, maybe a density,
-/// and whatever pixels follow.
-std::string pngFile(std::uint32_t width, std::uint32_t height, std::uint32_t perMetre, const std::string& pixels)
+/// A PNG file of just its chunks, as a damaged or hostile one may be: a header that claims a size, the densities that
+/// it gives before its pixels, whatever pixels follow, and the densities that it gives after them.
+std::string pngChunks(std::uint32_t width, std::uint32_t height, const std::vector<std::uint32_t>& densitiesBefore,
+                      const std::string& pixels, const std::vector<std::uint32_t>& densitiesAfter = {})
 {
     const auto bigEndian = [](std::uint32_t value) {
         return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
@@ -232,11 +233,21 @@ std::string pngFile(std::uint32_t width, std::uint32_t height, std::uint32_t per
                bigEndian(static_cast<std::uint32_t>(
                    crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
     };
-    std::string file =
-        "\x89PNG\r\n\x1a\n" + chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\x02\0\0\0", 5));
-    if (perMetre != 0)
-        file += chunk("pHYs", bigEndian(perMetre) + bigEndian(perMetre) + '\1');
-    return file + chunk("IDAT", pixels) + chunk("IEND", "");
+    const auto densities = [&](const std::vector<std::uint32_t>& perMetre) {
+        std::string chunks;
+        for (const std::uint32_t value : perMetre)
+            chunks += chunk("pHYs", bigEndian(value) + bigEndian(value) + '\1');
+        return chunks;
+    };
+    return "\x89PNG\r\n\x1a\n" +
+           chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\x02\0\0\0", 5)) +
+           densities(densitiesBefore) + chunk("IDAT", pixels) + densities(densitiesAfter) + chunk("IEND", "");
+}
+
+/// With the density that it gives, if not 0.
+std::string pngFile(std::uint32_t width, std::uint32_t height, std::uint32_t perMetre, const std::string& pixels)
+{
+    return perMetre == 0 ? pngChunks(width, height, {}, pixels) : pngChunks(width, height, {perMetre}, pixels);
 }
 
 /// Packed rows of black pixels, each behind its filter's byte.
@@ -295,17 +306,28 @@ TEST_F(Pictures, WhatADamagedOrHostileFileClaimsIsRefusedWhole)
         }
         return false;
     };
+    const std::string pixels = blackRows(64, 64);
+    const std::uint32_t twice = pixelsPerMetre(2);
+    const auto refusedWhole = [&](const std::string& file) {
+        std::ofstream(path, std::ios::binary) << file;
+        return assetError([&] { measurePicture(path); }) && assetError([&] { loadPicture(path); }) &&
+               assetError([&] { loadIntoATexture(); });
+    };
     const struct {
         const char* what;
         std::function<bool()> refused;
     } cases[] = {
         // PNG files count no more than 2^31 - 1 pixels a metre, and libspng passes over a density beyond that.
-        {"a density of 2^32 - 1 pixels a metre",
+        {"a density of 2^32 - 1 pixels a metre", [&] { return refusedWhole(pngFile(64, 64, 0xFFFFFFFF, pixels)); }},
+        {"two densities",
          [&] {
-             std::ofstream(path, std::ios::binary) << pngFile(64, 64, 0xFFFFFFFF, blackRows(64, 64));
-             return assetError([&] { measurePicture(path); }) && assetError([&] { loadPicture(path); }) &&
-                    assetError([&] { loadIntoATexture(); });
+             return refusedWhole(pngChunks(64, 64, {twice, 0xFFFFFFFF}, pixels));
          }},
+        {"two densities, the later out of range",
+         [&] {
+             return refusedWhole(pngChunks(64, 64, {0xFFFFFFFF, twice}, pixels));
+         }},
+        {"a density after the pixels", [&] { return refusedWhole(pngChunks(64, 64, {}, pixels, {twice})); }},
         {"a part of a picture whose far edge lies beyond what an int counts",
          [] {
              const std::vector<unsigned char> opaque(std::size_t{16} * 4, 0xff);
