@@ -9,19 +9,6 @@
 namespace korvash {
 namespace {
 
-int nearest(float value)
-{
-    // The small bias decides edges that lie on half a pixel the same way for both neighbours, whatever their rounding.
-    return static_cast<int>(std::floor(value + 0.503f));
-}
-
-/// From the units of a picture to its pixels, of which a sharp picture has more.
-SDL_Rect texelsOf(const Rect& part, Vec2 density)
-{
-    return {nearest(part.x * density.x), nearest(part.y * density.y), nearest(part.width * density.x),
-            nearest(part.height * density.y)};
-}
-
 /// Along one axis, a picture drawn with as many of the screen's pixels for each unit as it has texels.
 bool isAtTexels(float pixelsPerUnit, float density)
 {
@@ -43,10 +30,10 @@ Vec2 Viewport::toView(Vec2 pixel) const
 
 SDL_Rect Viewport::toOutput(const Rect& box) const
 {
-    const int left = nearest(margin.x + box.x * zoom);
-    const int top = nearest(margin.y + (view.height - box.top()) * zoom);
-    return {left, top, nearest(margin.x + box.right() * zoom) - left,
-            nearest(margin.y + (view.height - box.y) * zoom) - top};
+    const int left = nearestEdge(margin.x + box.x * zoom);
+    const int top = nearestEdge(margin.y + (view.height - box.top()) * zoom);
+    return {left, top, nearestEdge(margin.x + box.right() * zoom) - left,
+            nearestEdge(margin.y + (view.height - box.y) * zoom) - top};
 }
 
 Canvas::Canvas(sdl::Renderer target, Fonts& fonts, std::string assetDirectory, Size viewSize)
@@ -182,7 +169,7 @@ void Canvas::draw(const Quad& quad, const Viewport& port)
     if (isText) {
         // A text has been rasterised for this very height. Unless it is squeezed, it is copied pixel for pixel.
         SDL_QueryTexture(pixels, nullptr, nullptr, &source.w, &source.h);
-        target = {target.x, target.y, nearest(static_cast<float>(source.w) * scale.x / scale.y), source.h};
+        target = {target.x, target.y, nearestEdge(static_cast<float>(source.w) * scale.x / scale.y), source.h};
     } else {
         // Drawn at its texels' own size along an axis, a frame takes as many of them as its rounded edges give it
         // pixels. Its page holds the pixel that its rounding may add, as the frame's own.

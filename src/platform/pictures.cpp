@@ -182,13 +182,7 @@ constexpr stbir_filter reductionFilter = STBIR_FILTER_CATMULLROM;
 /// The texel in which an edge at this many texels lies, as the canvas rounds it.
 int edge(double texels)
 {
-    return static_cast<int>(std::floor(texels + 0.503));
-}
-
-SDL_Rect texelsOf(const Rect& part, Vec2 density)
-{
-    return {edge(part.x * density.x), edge(part.y * density.y), edge(part.width * density.x),
-            edge(part.height * density.y)};
+    return nearestEdge(static_cast<float>(texels));
 }
 
 /// Rows [first, last) of the texels that a frame fills in a reduced texture, which are worked out side by side.
@@ -336,6 +330,18 @@ sdl::Surface newSurface(const Decoder& picture, int height, const std::string& p
 }
 
 } // namespace
+
+int nearestEdge(float value)
+{
+    // The small bias decides edges that lie on half a pixel the same way for both neighbours, whatever their rounding.
+    return static_cast<int>(std::floor(value + 0.503f));
+}
+
+SDL_Rect texelsOf(const Rect& part, Vec2 density)
+{
+    return {nearestEdge(part.x * density.x), nearestEdge(part.y * density.y), nearestEdge(part.width * density.x),
+            nearestEdge(part.height * density.y)};
+}
 
 Size measurePicture(const std::string& path)
 {

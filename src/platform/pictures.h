@@ -9,6 +9,12 @@
 
 namespace korvash {
 
+/// The pixel in which an edge at this many pixels lies, or the texel, so that the canvas and a picture reduced for it
+/// put each edge of a frame in the same place.
+int nearestEdge(float value);
+/// From the units of a picture to its texels, of which a sharp picture has more.
+SDL_Rect texelsOf(const Rect& part, Vec2 density);
+
 // These four throw AssetError, also for a picture that claims to be larger or denser than the build makes them.
 
 /// The size at which the game shows the picture, read from the file's header without decoding it. A picture that is
