@@ -121,8 +121,9 @@ void UndergroundScene::showNetwork()
 {
     say(40, {{"Du begibst dich an den Fahrkarten-Automaten. Wohin möchtest du fahren?",
               "You stand in front of the tickets machine. Where do you want to go to?"}});
-    const auto map = add(MapLayer::createWithMinMax(firstUndergroundStation, lastUndergroundStation,
-                                                    /*show=*/true, {this, &UndergroundScene::ubahnSelectDestination}));
+    const auto map =
+        add(MapLayer::createWithScale(fullMapScale * uiScale(), firstUndergroundStation, lastUndergroundStation,
+                                      /*show=*/true, {this, &UndergroundScene::ubahnSelectDestination}));
     Utils::setPositionTranslated(*map, {40, 70});
 }
 

@@ -39,8 +39,8 @@ void RansomDemand::askForRansomPlace()
 {
     page.clearScreen();
     page.say(40, {{"Wo soll das Lösegeld deponiert werden?", "Where shall the ransom be deposited?"}});
-    const auto map = page.add(MapLayer::createWithMinMax(firstBuildingCode, lastBuildingCode, false,
-                                                         {this, &RansomDemand::askForRansomPlaceResult}));
+    const auto map = page.add(MapLayer::createWithScale(fullMapScale * uiScale(), firstBuildingCode, lastBuildingCode,
+                                                        false, {this, &RansomDemand::askForRansomPlaceResult}));
     Utils::setPositionTranslated(*map, {40, 70});
 }
 

@@ -142,8 +142,8 @@ void City::mapCallback()
     mapPicker = add(create<Layer>());
     mapPicker->add(createPanel(mapWindow, {10, 142, 5}));
 
-    const auto map = mapPicker->add(
-        MapLayer::createWithMinMax(firstBuildingCode, lastBuildingCode, false, {this, &City::mapShowInfo}));
+    const auto map = mapPicker->add(MapLayer::createWithScale(fullMapScale * uiScale(), firstBuildingCode,
+                                                              lastBuildingCode, false, {this, &City::mapShowInfo}));
     Utils::setPositionTranslated(*map, {40, 55});
     map->position.x = mapWindow.centre().x - map->size.width / 2;
 

@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "ui/graph.h"
 #include "ui/panel.h"
-#include "ui/utils.h"
 
 #include <algorithm>
 
@@ -28,16 +27,17 @@ constexpr auto abbreviations = std::to_array<Abbreviation>({
 
 } // namespace
 
-std::shared_ptr<MapLayer> MapLayer::createWithMinMax(int minimum, int maximum, bool show, TargetCallback callback)
+std::shared_ptr<MapLayer> MapLayer::createWithScale(float scale, int minimum, int maximum, bool show,
+                                                    TargetCallback callback)
 {
     auto picker = create<MapLayer>();
-    picker->pickerScale = static_cast<float>(fullMapScale) * uiScale();
+    picker->pickerScale = scale;
     picker->callback = std::move(callback);
-    picker->initWithMinMax(minimum, maximum, show);
+    picker->initWithScale(minimum, maximum, show);
     return picker;
 }
 
-void MapLayer::initWithMinMax(int minimum, int maximum, bool show)
+void MapLayer::initWithScale(int minimum, int maximum, bool show)
 {
     mapBatch = add(create<BatchNode>());
     const auto picture = mapBatch->add(Sprite::fromFrame("karte.jpg"));

@@ -11,8 +11,9 @@ namespace korvash {
 class MapLayer : public Layer {
 public:
     /// Buildings with codes from `minimum` to `maximum` can be picked; `show` marks them in red.
-    /// It is `fullMapScale` times the size of its picture on the page.
-    static std::shared_ptr<MapLayer> createWithMinMax(int minimum, int maximum, bool show, TargetCallback callback);
+    /// Every caller passes `fullMapScale` times `uiScale()`, the size for which the build draws the map's picture.
+    static std::shared_ptr<MapLayer> createWithScale(float scale, int minimum, int maximum, bool show,
+                                                     TargetCallback callback);
 
     /// Of the buildings that can be picked, row by row.
     const std::vector<std::shared_ptr<Sprite>>& pickable() const { return markers; }
@@ -22,7 +23,7 @@ protected:
     void onTap(Vec2 point) override { handleTouch(fromScreen(point)); }
 
 private:
-    void initWithMinMax(int minimum, int maximum, bool show);
+    void initWithScale(int minimum, int maximum, bool show);
     Vec2 onPicture(float x, float y) const;
     std::shared_ptr<Sprite> createSprite(Vec2 corner, float width, Color tint);
     void createLabel(const char* text, Vec2 bottom);

@@ -273,7 +273,7 @@ TEST_P(Kit, TitlePicturesFollowTheOption)
 
 TEST_P(Kit, TheMapReportsOnlyBuildingsInItsRange)
 {
-    const auto all = scene->add(MapLayer::createWithMinMax(100, 270, false, record()));
+    const auto all = scene->add(MapLayer::createWithScale(fullMapScale * uiScale(), 100, 270, false, record()));
     Utils::setPositionTranslated(*all, {40, 55});
     EXPECT_EQ(all->pickable().size(), 63 + 3) << "the airport has three markers";
     const Vec2 harbour = all->toScreen().point(Vec2{340, 400 - 60} * (1.3f * uiScale()));
@@ -281,7 +281,8 @@ TEST_P(Kit, TheMapReportsOnlyBuildingsInItsRange)
     tapBuilding(270);
 
     scene->clearScreen();
-    Utils::setPositionTranslated(*scene->add(MapLayer::createWithMinMax(160, 165, true, record())), {40, 55});
+    Utils::setPositionTranslated(
+        *scene->add(MapLayer::createWithScale(fullMapScale * uiScale(), 160, 165, true, record())), {40, 55});
     tapAt(harbour);
     tapBuilding(163);
     EXPECT_THAT(answers, ElementsAre(220, 270, 163));
