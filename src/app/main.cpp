@@ -18,6 +18,10 @@ int main()
         application.launch();
         runMainLoop(application, desktop);
         return EXIT_SUCCESS;
+    } catch (const SavesInUse& error) {
+        fmt::print(stderr, "korvash: {}\n", error.what());
+        error.show();
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "korvash: {}\n", error.what());
         return EXIT_FAILURE;

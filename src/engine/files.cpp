@@ -39,7 +39,6 @@ public:
     }
 
     bool flush() const { return ::fsync(number) == 0; }
-    void lock() const { ::flock(number, LOCK_EX); }
 
 private:
     int number;
@@ -79,9 +78,8 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit)
 
 bool replaceFile(const std::string& path, std::string_view bytes)
 {
-    // The lock keeps a second copy of the game from writing into the same draft.
+    // No lock here: the game holds its whole folder for its life, and a second lock on it would wait for that one.
     const Descriptor folder(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    folder.lock();
 
     const std::string draftPath = path + ".tmp";
     const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
@@ -91,6 +89,23 @@ bool replaceFile(const std::string& path, std::string_view bytes)
     }
     folder.flush(); // The new name survives a power cut only once the folder is on disk too.
     return true;
+}
+
+// The lock lies on the folder itself, which every copy of the game opens alike, so there is no file of its own to
+// create, to leave behind after a crash or to find missing. The descriptor is closed on exec, or a program that the
+// game starts, such as the browser for a link, would keep the folder held after the game had ended. Where the
+// system cannot lock at all, the game plays on as it did before there was a lock.
+FolderLock::FolderLock(const std::string& folder)
+    : descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        elsewhere = errno == EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 } // namespace korvash

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -41,6 +43,30 @@ std::string findSaves()
     if (!path)
         throw sdl::Error("no folder for saved games");
     return path.get();
+}
+
+std::string preferredLanguage()
+{
+    const sdl::Handle<SDL_Locale, SDL_free> preferred(SDL_GetPreferredLocales());
+    return preferred && preferred->language ? preferred->language : "en";
+}
+
+/// Two copies on one folder would each save over the other's turns, so the second one keeps out of it entirely. It
+/// speaks the desktop's language, as a new game does: the player's own choice lies in the settings, which belong to
+/// the copy that runs, and the desktop's language is one that the player reads in any case.
+std::unique_ptr<FolderLock> holdSaves(const std::string& folder)
+{
+    auto lock = std::make_unique<FolderLock>(folder);
+    if (lock->heldElsewhere()) {
+        const std::string_view shown(folder.data(), folder.find_last_not_of('/') + 1);
+        if (preferredLanguage() == "de")
+            throw SavesInUse(fmt::format("Korvash läuft schon mit den Spielständen in {}.", shown),
+                             "Spiele in seinem Fenster weiter: Eine zweite Kopie würde über die dort gespielten Züge "
+                             "speichern.");
+        throw SavesInUse(fmt::format("Korvash is already running with the saved games in {}.", shown),
+                         "Play on in its window: a second copy would save over the turns played there.");
+    }
+    return lock;
 }
 
 void request(const GraphicsAttributes& attributes)
@@ -89,7 +115,12 @@ Desktop::Library::Library()
     SDL_StopTextInput();
 }
 
-Desktop::Desktop() : assets(findAssets()), saves(findSaves()), fonts(assets) {}
+void SavesInUse::show() const
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Korvash", lines.c_str(), nullptr);
+}
+
+Desktop::Desktop() : assets(findAssets()), saves(findSaves()), savesLock(holdSaves(saves)), fonts(assets) {}
 
 void Desktop::openView(const std::string& title, const GraphicsAttributes& attributes)
 {
@@ -148,8 +179,7 @@ void Desktop::showKeyboard(bool shown)
 
 std::string Desktop::deviceLanguage() const
 {
-    const sdl::Handle<SDL_Locale, SDL_free> preferred(SDL_GetPreferredLocales());
-    return preferred && preferred->language ? preferred->language : "en";
+    return preferredLanguage();
 }
 
 double Desktop::steadySeconds() const

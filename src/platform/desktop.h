@@ -1,6 +1,7 @@
 // The game in a desktop window.
 #pragma once
 
+#include "engine/files.h"
 #include "engine/platform.h"
 #include "platform/canvas.h"
 #include "platform/desktop_host.h"
@@ -8,16 +9,35 @@
 #include "platform/gone_windows.h"
 #include "platform/speaker.h"
 
+#include <memory>
 #include <random>
+#include <stdexcept>
 
 namespace korvash {
 
 /// The window's size on a desktop with this much room: the page times 1, 1.5, 2 and so on.
 Size windowSizeFor(Size room);
 
+/// Another copy of the game holds the folder of saved games. What it says is meant for the player: what happened and
+/// what to do, on one line as the message of the exception, and on a line each in its window.
+class SavesInUse : public std::runtime_error {
+public:
+    SavesInUse(const std::string& happened, const std::string& advice)
+        : std::runtime_error(happened + " " + advice), lines(happened + "\n" + advice)
+    {
+    }
+
+    /// In a window of its own, for a player who started the game from a menu and sees no terminal.
+    void show() const;
+
+private:
+    std::string lines;
+};
+
 class Desktop : public Platform {
 public:
-    /// Throws if there is no display or an asset is missing, before any of the player's files is touched.
+    /// Throws if there is no display, an asset is missing or another copy of the game holds the folder of saved
+    /// games, before any of the player's files is touched.
     Desktop();
 
     void openView(const std::string& title, const GraphicsAttributes& attributes) override;
@@ -59,6 +79,7 @@ private:
     std::string assets;
     Library library;
     std::string saves;
+    std::unique_ptr<FolderLock> savesLock; ///< the whole life of the game, from before it first looks into the folder
     Fonts fonts;
     Speaker speaker;
     DesktopHost desktopHost;
