@@ -4,14 +4,27 @@
 #include "engine/property_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace korvash {
+namespace {
+
+/// A damaged list may put a frame anywhere or nowhere, and a page reduced for a window between the baked scales turns
+/// each of its frames into texels.
+bool liesOn(const Rect& frame, Size page)
+{
+    return std::isfinite(frame.x) && std::isfinite(frame.y) && std::isfinite(frame.width) &&
+           std::isfinite(frame.height) && frame.x >= 0 && frame.y >= 0 && frame.width > 0 && frame.height > 0 &&
+           frame.right() <= page.width && frame.top() <= page.height;
+}
+
+} // namespace
 
 void Atlas::load(const std::string& propertyList, const std::string& picture)
 {
     const PropertyList list(propertyList);
-    pages = {{.file = picture, .kept = true}};
+    pages = {{.file = picture, .kept = true, .size = platform().pictureSize(picture)}};
     frames.clear();
     for (const pugi::xml_node name : list.value("frames").children("key")) {
         const pugi::xml_node entry = name.next_sibling();
@@ -26,11 +39,14 @@ void Atlas::load(const std::string& propertyList, const std::string& picture)
             const auto known = std::ranges::find(pages, file, &Page::file);
             frame.page = static_cast<std::size_t>(known - pages.begin());
             if (known == pages.end()) {
-                Image::ofPicture(file); // A missing page stops the launch, as a missing picture does.
-                pages.push_back(
-                    {.file = file, .kept = PropertyList::find(entry, "kept").name() == std::string_view("true")});
+                pages.push_back({.file = file,
+                                 .kept = PropertyList::find(entry, "kept").name() == std::string_view("true"),
+                                 // A missing page stops the launch, as a missing picture does.
+                                 .size = platform().pictureSize(file)});
             }
         }
+        if (!liesOn(box, pages[frame.page].size))
+            throw AssetError(propertyList + " (" + name.child_value() + ")");
     }
     for (const auto& [name, frame] : frames)
         pages[frame.page].frames.push_back(frame.area);

@@ -33,6 +33,7 @@ private:
     struct Page {
         std::string file;
         bool kept = true;
+        Size size; ///< in units, which each of its frames lies within
         std::vector<Rect> frames;
         mutable std::shared_ptr<const Image> shown;
         mutable std::weak_ptr<const Image> lent;

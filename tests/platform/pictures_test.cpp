@@ -1,8 +1,11 @@
+#include "engine/atlas.h"
+#include "engine/director.h"
 #include "engine/picture_scales.h"
 #include "engine/platform.h"
 #include "platform/pictures.h"
 #include "platform/png_files.h"
 #include "platform/software_shortcuts.h"
+#include "support/headless.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -335,6 +338,31 @@ TEST_F(Pictures, WhatADamagedOrHostileFileClaimsIsRefusedWhole)
              parts.addRow(opaque.data(), 16);
              return !parts.contain({1, 0, INT_MAX, 1}) && !parts.contain({0, 1, 1, INT_MAX}) &&
                     !parts.contain({INT_MAX, 0, 1, 1});
+         }},
+        // The main page is 1364 x 552 units, the page of symbols 662 x 101.
+        {"a list with a frame that is not a finite number or lies outside its page",
+         [&] {
+             Headless machine;
+             const Director engine(machine);
+             const auto listOf = [&](const std::string& frame, const std::string& page) {
+                 const std::string file = machine.writableDirectory() + "damaged.plist";
+                 std::ofstream(file) << fmt::format(
+                     "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{}</string>{}"
+                     "</dict></dict></dict></plist>",
+                     frame, page.empty() ? "" : "<key>page</key><string>" + page + "</string>");
+                 Atlas atlas;
+                 atlas.load(std::filesystem::relative(file, machine.assetDirectory()), "sprites.png");
+                 return atlas.frame("a.png");
+             };
+             const auto damaged = [&](const std::string& frame, const std::string& page = "") {
+                 return assetError([&] { listOf(frame, page); });
+             };
+             return damaged("{{1e10,0},{8,8}}") && damaged("{{inf,0},{8,8}}") && damaged("{{0,nan},{8,8}}") &&
+                    damaged("{{0,0},{-inf,8}}") && damaged("{{0,0},{8,-8}}") && damaged("{{-1,0},{8,8}}") &&
+                    damaged("{{1360,0},{8,8}}") && damaged("{{0,548},{8,8}}") &&
+                    damaged("{{656,0},{8,8}}", "sprites-symbols.png") &&
+                    listOf("{{1356,544},{8,8}}", "") == Rect{{1356, 544}, {8, 8}} &&
+                    listOf("{{654,93},{8,8}}", "sprites-symbols.png") == Rect{{654, 93}, {8, 8}};
          }},
         {"a list's picture without a dot in its name, though there is one in its folder's",
          [&] {
