@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Takes the program, as built with the sanitizers, on a tour of the game in a real window: the whole opening with no
-# input, the wizard, the hub in windows of 1 x 1, 3 x 2 and 4000 x 3000 pixels and back, a close; then, on a game
-# moved to the harbour, a drive through the city, the harbour and its pub, a container theft given up, an arrest, an
-# escape from the police in a window of 1704 x 960 and back, a battle against them with a turn on each side, the court,
-# and another close. Any report of the sanitizers or of the standard library, or an end with a status other than 0,
-# fails it: tour.sh PROGRAM HELPERS [PICTURES], where HELPERS is the folder of korvash_harbour_game and
-# libkorvash_kept_libraries.so, and PICTURES a folder for a screenshot of each sight.
+# input, the wizard, the hub in windows of 1 x 1, 3 x 2 and 4000 x 3000 pixels and back, and in one of 1920 x 1080 once
+# its size has held, a close; then, on a game moved to the harbour, a drive through the city, the harbour and its pub,
+# a container theft given up, an arrest, an escape from the police in a window of 1704 x 960 and back, a battle against
+# them with a turn on each side, the court, and another close. Any report of the sanitizers or of the standard library,
+# or an end with a status other than 0, fails it: tour.sh PROGRAM HELPERS [PICTURES], where HELPERS is the folder of
+# korvash_harbour_game and libkorvash_kept_libraries.so, and PICTURES a folder for a screenshot of each sight.
 set -euo pipefail
 
 game_program=$(realpath "$1")
@@ -181,6 +181,19 @@ done
 xdotool windowsize --sync "$window" 1136 640
 eventually "the hub did not come back in its first size" shows_a_button 1015 75
 see hub-again
+
+# While the player drags the window's edge, the page is drawn from the pictures read for the size before. Once the size
+# has held for a moment, it is drawn again with those for the new one: by then it looks as it does when it is drawn
+# afresh, here once the window has been hidden and shown again. 1920 x 1080 lies between the baked sizes.
+screen_is() { [ "$(import -window root rgb:- | md5sum)" = "$1" ]; }
+xdotool windowsize --sync "$window" 1920 1080
+sleep 3
+settled=$(import -window root rgb:- | md5sum)
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+eventually "the hub, once the window's size had held, was not drawn with the pictures for it" screen_is "$settled"
+xdotool windowsize --sync "$window" 1136 640
+eventually "the hub did not come back in its first size" shows_a_button 1015 75
 
 openbox --sm-disable >/dev/null 2>&1 &
 eventually "no window manager" wmctrl -m
