@@ -47,8 +47,9 @@ void lay(Wash wash, Image& image, const Rect& area)
     cairo_fill(paint.get());
 }
 
-// The palette's colours that the roofs use.
+// The palette's colours that the roofs use, and the darker one of the outline round each roof, which nothing else uses.
 enum Colour : unsigned {
+    outline = 0x0e0a14,
     ink = 0x1a1424,
     night = 0x23204a,
     slate = 0x3d4266,
@@ -77,9 +78,10 @@ enum Colour : unsigned {
     pink = 0xff7fc0,
 };
 
-// A building seen from straight above fills its block of 2 x 2 cells, which is 20 units across. The labels of the
-// map stand in its middle, from about 2 to 18 across and 4 to 16 down, so whatever lies there is dark enough for
-// white letters; what tells the buildings apart besides their colours sits along the edges.
+// A building seen from straight above fills its block of 2 x 2 cells, which is 20 units across. The map's label begins
+// 5 units in from its left and stands on the line 16 units down, so that its letters cover from about 4.5 across to
+// 18.5, and 6.5 down to 14 (a p's tail to 16.5): whatever lies there is dark enough for white letters, and what tells
+// the buildings apart besides their colours sits above, below and to the left of it.
 constexpr double block = 2 * cellSize;
 
 void box(cairo_t* paint, double x, double y, double width, double height, unsigned colour)
@@ -132,17 +134,22 @@ struct Roof {
     unsigned body;
     unsigned dark;
     void (*details)(cairo_t*);
+    // Units by which a flat roof reaches beyond its block to the right, over the edge of the cell beside it: the
+    // widest labels, "We" and "Wa", run to the very edge of the block and a little past it.
+    int overhang = 0;
 };
 
 void drawForm(cairo_t* paint, const Roof& roof)
 {
     switch (roof.form) {
-    case Form::Flat:
-        box(paint, 0, 0, block, block, roof.dark);
-        shape(paint, {{0, 0}, {block, 0}, {block - 2, 2}, {2, 2}, {2, block - 2}, {0, block}}, roof.light);
-        box(paint, 2, 2, block - 4, block - 4, roof.body);
-        box(paint, 2, 2, block - 4, 1, roof.dark); // the parapet's shadow on the roof
+    case Form::Flat: {
+        const double width = block + roof.overhang;
+        box(paint, 0, 0, width, block, roof.dark);
+        shape(paint, {{0, 0}, {width, 0}, {width - 2, 2}, {2, 2}, {2, block - 2}, {0, block}}, roof.light);
+        box(paint, 2, 2, width - 4, block - 4, roof.body);
+        box(paint, 2, 2, width - 4, 1, roof.dark); // the parapet's shadow on the roof
         break;
+    }
     case Form::Hipped:
         box(paint, 0, 0, block, block, roof.dark);
         shape(paint, {{0, 0}, {block, 0}, {14, 10}, {6, 10}, {0, block}}, roof.body);
@@ -162,8 +169,8 @@ void drawForm(cairo_t* paint, const Roof& roof)
         line(paint, {{0, 10}, {block, 10}}, ink, 1);
         break;
     case Form::Vaulted:
-        box(paint, 0, 0, block, 6, roof.light);
-        box(paint, 0, 6, block, 8, roof.body);
+        box(paint, 0, 0, block, 5, roof.light);
+        box(paint, 0, 5, block, 9, roof.body);
         box(paint, 0, 14, block, 6, roof.dark);
         for (int rib = 1; 4 * rib < block; ++rib) {
             const double x = 4.0 * rib;
@@ -187,13 +194,14 @@ constexpr auto roofs = std::to_array<Roof>({
     // weapon dealer: a bunker in camouflage, with a target by the door
     {Form::Flat, green, forest, ink,
      [](cairo_t* paint) {
-         disc(paint, 4, 5, 1.6, umber);
-         disc(paint, 16, 3.5, 1.4, green);
-         disc(paint, 16.5, 15, 1.3, green);
-         disc(paint, 3.5, 16.5, 2, white);
-         disc(paint, 3.5, 16.5, 1.3, red);
-         disc(paint, 3.5, 16.5, 0.5, white);
-     }},
+         disc(paint, 5, 4, 1.4, umber);
+         disc(paint, 16, 3.8, 1.3, green);
+         disc(paint, 15.5, 16.8, 1.2, green);
+         disc(paint, 3, 17.5, 2, white);
+         disc(paint, 3, 17.5, 1.3, red);
+         disc(paint, 3, 17.5, 0.5, white);
+     },
+     2},
     // pub: a tiled roof with its chimney
     {Form::Hipped, rust, brown, umber, [](cairo_t* paint) { box(paint, 15, 1.5, 2.5, 3, wine); }},
     // hotel: its five stars along the top
@@ -207,8 +215,8 @@ constexpr auto roofs = std::to_array<Roof>({
     // bank: a stone roof with its golden dome and the columns in front
     {Form::Flat, silver, steel, slate,
      [](cairo_t* paint) {
-         disc(paint, 10, 4, 3, orange);
-         disc(paint, 9.5, 3.5, 2.4, gold);
+         disc(paint, 10, 3.2, 2.4, orange);
+         disc(paint, 9.6, 2.8, 1.9, gold);
          for (int column = 0; column < 5; ++column) {
              box(paint, 3.5 + 3 * column, 17, 1.2, 2.5, white);
          }
@@ -233,7 +241,7 @@ constexpr auto roofs = std::to_array<Roof>({
     {Form::Flat, sky, blue, navy,
      [](cairo_t* paint) {
          for (int square = 0; square < 8; ++square) {
-             box(paint, 2 + 2 * square, square % 2 == 0 ? 2 : 4, 2, 2, white);
+             box(paint, 2 + 2 * square, square % 2 == 0 ? 1.5 : 3.3, 2, 1.8, white);
          }
          disc(paint, 16.5, 16.5, 1.4, red);
      }},
@@ -254,8 +262,8 @@ constexpr auto roofs = std::to_array<Roof>({
          disc(paint, 16, 4, 3.2, forest);
          disc(paint, 15.3, 3.3, 2.2, green);
          shape(paint, {{1.5, 13}, {4, 13}, {6, 19}, {3.5, 19}}, red);
-         line(paint, {{12, 19.5}, {13.5, 15}, {15, 19.5}}, sky, 0.9);
-         for (const auto& [x, y] : std::to_array<std::pair<double, double>>({{3, 3}, {8, 2}, {2, 8}, {18, 12}})) {
+         line(paint, {{15, 19.5}, {16.5, 17.5}, {18, 19.5}}, sky, 0.9);
+         for (const auto& [x, y] : std::to_array<std::pair<double, double>>({{3, 3}, {8, 2}, {2, 8}, {11, 18.5}})) {
              disc(paint, x, y, 0.6, tan);
          }
      }},
@@ -273,7 +281,7 @@ constexpr auto roofs = std::to_array<Roof>({
          box(paint, 0, 0, block, 6, navy);
          shape(paint, {{2, 1.5}, {13, 1.5}, {12, 4.5}, {3, 4.5}}, red);
          box(paint, 4, 0.5, 5, 1.5, white);
-         line(paint, {{18.5, 19}, {18.5, 5}, {9, 5}}, gold, 1.2);
+         line(paint, {{2.5, 19}, {2.5, 5.2}, {12, 5.2}}, gold, 1.2);
      }},
     // loan shark: a shark's fin on his sign
     {Form::Flat, red, wine, ink,
@@ -287,14 +295,14 @@ constexpr auto roofs = std::to_array<Roof>({
      [](cairo_t* paint) {
          box(paint, 2.5, 2.5, 4, 3.5, red);
          box(paint, 4.1, 2.5, 0.8, 3.5, gold);
-         shape(paint, {{14, 3}, {18, 3}, {18.5, 7}, {13.5, 7}}, teal);
-         line(paint, {{15, 3}, {16, 1.5}, {17, 3}}, ink, 0.5);
+         shape(paint, {{14, 2}, {18, 2}, {18.5, 5.3}, {13.5, 5.3}}, teal);
+         line(paint, {{15, 2}, {16, 0.7}, {17, 2}}, ink, 0.5);
      }},
     // villa: red tiles, and the pool behind
     {Form::Hipped, orange, rust, brown,
      [](cairo_t* paint) {
-         box(paint, 13.5, 14.5, 6, 5, white);
-         box(paint, 14.3, 15.3, 4.4, 3.4, sky);
+         box(paint, 13.5, 15.3, 6, 4.2, white);
+         box(paint, 14.3, 16.1, 4.4, 2.6, sky);
      }},
     // town hall: a copper roof round its clock tower
     {Form::Hipped, teal, petrol, night,
@@ -310,9 +318,9 @@ constexpr std::array<std::pair<int, Roof>, 3> airport{{
     {100,                                                         // terminal, and the control tower on its corner
      {Form::Flat, sky, blue, navy,
       [](cairo_t* paint) {
-          disc(paint, 4, 4, 3.2, ink);
-          disc(paint, 4, 4, 2.5, white);
-          disc(paint, 4, 4, 1.3, red);
+          disc(paint, 3.5, 3.5, 2.8, ink);
+          disc(paint, 3.5, 3.5, 2.2, white);
+          disc(paint, 3.5, 3.5, 1.1, red);
           disc(paint, 13, 3.5, 1.6, gold);
           box(paint, 2, 17, 16, 2, sky); // glass front
       }}},
@@ -343,6 +351,7 @@ constexpr std::array<std::pair<int, Roof>, 3> airport{{
 
 const Roof& roofOf(Cell corner)
 {
+    // The roof is found by the block's bottom right cell, which names the building and the picture of its block.
     const int code = typeAt({corner.column + 1, corner.row + 1});
     if (kindOf(code) != BuildingKind::Airport) {
         return roofs.at(static_cast<std::size_t>(kindOf(code)) - static_cast<std::size_t>(BuildingKind::CarDealer));
@@ -355,27 +364,34 @@ const Roof& roofOf(Cell corner)
 // falls inside a pixel; and its outline a whole number of pixels wide.
 void drawRoof(Image& map, Cell corner, double density)
 {
-    const int left = pixelsOf((corner.column - 1) * cellSize, density);
-    const int top = pixelsOf((corner.row - 1) * cellSize, density);
-    const int width = pixelsOf((corner.column + 1) * cellSize, density) - left;
-    const int height = pixelsOf((corner.row + 1) * cellSize, density) - top;
+    const Roof& roof = roofOf(corner);
+    const Rect area = roofArea(corner);
+    const int left = pixelsOf(area.x, density);
+    const int top = pixelsOf(area.y, density);
+    const int width = pixelsOf(area.x + area.width, density) - left;
+    const int height = pixelsOf(area.y + area.height, density) - top;
     const Image::Painter painter = map.painter();
     cairo_t* paint = painter.get();
     cairo_translate(paint, left, top);
     cairo_save(paint);
-    cairo_scale(paint, width / block, height / block);
-    const Roof& roof = roofOf(corner);
+    cairo_scale(paint, width / (block + roof.overhang), height / block);
     drawForm(paint, roof);
     roof.details(paint);
     cairo_restore(paint);
-    const double outline = std::max(1.0, std::round(density));
-    setColour(paint, ink);
-    cairo_set_line_width(paint, outline);
-    cairo_rectangle(paint, outline / 2, outline / 2, width - outline, height - outline);
+    const double lineWidth = std::max(1.0, std::round(density));
+    setColour(paint, outline);
+    cairo_set_line_width(paint, lineWidth);
+    cairo_rectangle(paint, lineWidth / 2, lineWidth / 2, width - lineWidth, height - lineWidth);
     cairo_stroke(paint);
 }
 
 } // namespace
+
+Rect roofArea(Cell corner)
+{
+    return {(corner.column - 1) * cellSize, (corner.row - 1) * cellSize,
+            static_cast<int>(block) + roofOf(corner).overhang, static_cast<int>(block)};
+}
 
 Image drawOverviewMap(const Atlas& atlas, double density)
 {
@@ -400,11 +416,15 @@ Image drawOverviewMap(const Atlas& atlas, double density)
         }
     }
     // Each block's pictures are numbered in fours, from its top left cell to its bottom right one, which the map's
-    // label goes by too.
-    for (int row = 2; row <= mapRows; ++row) {
-        for (int column = 2; column <= mapColumns; ++column) {
-            if (isBuildingCode(typeAt({column, row})) && tileAt({column, row}) % 4 == 0) {
-                drawRoof(map, {column - 1, row - 1}, density);
+    // label goes by too. A roof that overhangs its block goes over its neighbour's edge, so it comes last.
+    for (const bool overhanging : {false, true}) {
+        for (int row = 2; row <= mapRows; ++row) {
+            for (int column = 2; column <= mapColumns; ++column) {
+                const Cell corner{column - 1, row - 1};
+                if (isBuildingCode(typeAt({column, row})) && tileAt({column, row}) % 4 == 0 &&
+                    (roofOf(corner).overhang > 0) == overhanging) {
+                    drawRoof(map, corner, density);
+                }
             }
         }
     }

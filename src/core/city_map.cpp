@@ -235,7 +235,20 @@ constexpr std::array<animationtyp, 17> aniDefinitions{{
     {24, 27, 336, 108,  3,  6,  4, 1, {1, 1, 1},                                     107},
     {44, 25, 336, 108,  3,  6,  4, 1, {2, 2, 2},                                     107},
 }};
+
+constexpr std::array<MapLabel, 21> mapLabels{{
+    {20, "Au", "Ca"}, {24, "Wa", "We"},  {28, "Pu", "Pu"},  {32, "Ho", "Ho"}, {36, "Ba", "Ba"}, {40, "Bl", "Du"},
+    {44, "U ", "U "}, {48, "Po", "Po"},  {52, "BH", "St"},  {56, "Ca", "Cs"}, {60, "Sp", "Pl"}, {64, "Su", "Su"},
+    {68, "Ha", "Ha"}, {72, "Kr", "Cr"},  {76, "Ka", "Ds"},  {80, "Vi", "Vi"}, {84, "Ra", "To"}, {88, "Vi", "Vi"},
+    {96, "Fl", "Ai"}, {100, "Fl", "Ai"}, {104, "Fl", "Ai"},
+}};
 // clang-format on
+
+const MapLabel* mapLabelOf(int tile)
+{
+    const auto* label = std::ranges::find(mapLabels, tile, &MapLabel::tile);
+    return label == mapLabels.end() ? nullptr : label;
+}
 
 bool isBuildingCode(int code)
 {

@@ -95,6 +95,17 @@ extern const MapGrid mapTile; ///< picture ids: id n shows the frame "tile<n - 1
 int typeAt(Cell cell);
 int tileAt(Cell cell);
 
+/// The two letters by which the full map names a building, on the cell of its block's bottom right quarter. The
+/// airport's three blocks each have one; the underground's is a U and a blank.
+struct MapLabel {
+    int tile; ///< the picture id of that cell
+    const char* german;
+    const char* english;
+};
+
+/// Null for a picture that carries no label.
+const MapLabel* mapLabelOf(int tile);
+
 /// A loop that plays over every tile with a certain picture. Lengths are map units.
 struct animationtyp {
     float dx;          ///< from the tile's left edge to the loop's

@@ -4,26 +4,10 @@
 #include "ui/graph.h"
 #include "ui/panel.h"
 
-#include <algorithm>
-
 namespace korvash {
 namespace {
 
 constexpr float markerWidth = 16;
-
-/// A building is labelled at the tile of its bottom right quarter; the airport has three of those.
-struct Abbreviation {
-    int tile;
-    const char* german;
-    const char* english;
-};
-
-constexpr auto abbreviations = std::to_array<Abbreviation>({
-    {20, "Au", "Ca"}, {24, "Wa", "We"},  {28, "Pu", "Pu"},  {32, "Ho", "Ho"}, {36, "Ba", "Ba"}, {40, "Bl", "Du"},
-    {44, "U", "U"},   {48, "Po", "Po"},  {52, "BH", "St"},  {56, "Ca", "Cs"}, {60, "Sp", "Pl"}, {64, "Su", "Su"},
-    {68, "Ha", "Ha"}, {72, "Kr", "Cr"},  {76, "Ka", "Ds"},  {80, "Vi", "Vi"}, {84, "Ra", "To"}, {88, "Vi", "Vi"},
-    {96, "Fl", "Ai"}, {100, "Fl", "Ai"}, {104, "Fl", "Ai"},
-});
 
 } // namespace
 
@@ -48,20 +32,22 @@ void MapLayer::initWithScale(int minimum, int maximum, bool show)
 
     for (int row = 1; row <= mapRows; ++row) {
         for (int column = 1; column <= mapColumns; ++column) {
-            const auto* name = std::ranges::find(abbreviations, tileAt({column, row}), &Abbreviation::tile);
-            if (name == abbreviations.end())
+            const MapLabel* label = mapLabelOf(tileAt({column, row}));
+            if (!label)
                 continue;
 
-            // The picture has ten units to a cell; this is the middle of the building.
+            // The picture has ten units to a cell; this is the right edge of the block's top left cell and the
+            // bottom of its row, the middle of the block. The label begins half a cell left of it and stands on the
+            // line 6 units below it; the marker, 16 units square, lies 2 units right of it and 1 below.
             const int x = 10 * (column - 1);
             const int y = 10 * (row - 1);
             if (const int code = typeAt({column, row}); code >= minimum && code <= maximum) {
-                const auto& marker =
-                    markers.emplace_back(createSprite(onPicture(x - markerWidth / 2, y + 9), markerWidth, colors::red));
+                const auto marker = createSprite(onPicture(x - 6, y + 9), markerWidth, colors::red);
                 marker->opacity = show ? 255 : 0;
                 marker->tag = code;
+                markers.push_back({Rect{marker->position, marker->scaledSize()}.centre(), marker});
             }
-            createLabel(spr(name->german, name->english), onPicture(x, y + 6));
+            createLabel(spr(label->german, label->english), onPicture(x - 5, y + 6));
         }
     }
     markGang();
@@ -78,12 +64,11 @@ std::shared_ptr<Sprite> MapLayer::createSprite(Vec2 corner, float width, Color t
     return mapBatch->add(createPanel({corner, Size{width, width} * pickerScale}, tint));
 }
 
-/// Centred over `bottom`, so that even the widest name stays on its roof.
-void MapLayer::createLabel(const char* text, Vec2 bottom)
+void MapLayer::createLabel(const char* text, Vec2 corner)
 {
     const auto label = add(create<Label>(text, Font{textFont, 10 * pickerScale}));
     label->anchor = {};
-    label->position = bottom - Vec2{label->size.width / 2, 0};
+    label->position = corner;
 }
 
 void MapLayer::markGang()
@@ -92,14 +77,28 @@ void MapLayer::markGang()
     dot->run(repeatForever(sequence({fadeOut(2, Ease::Sine), fadeIn(2, Ease::Sine)})));
 }
 
+std::vector<const Sprite*> MapLayer::pickable() const
+{
+    std::vector<const Sprite*> sprites;
+    for (const Marker& marker : markers)
+        sprites.push_back(marker.sprite.get());
+    return sprites;
+}
+
+/// The nearest marker within one and a half of its widths; of two as near, the first.
 void MapLayer::handleTouch(Vec2 location)
 {
-    const auto distance = [location](const auto& marker) {
-        return (marker->boundingBox().centre() - location).length();
-    };
-    const auto nearest = std::ranges::min_element(markers, {}, distance);
-    if (nearest != markers.end() && distance(*nearest) < 1.5f * markerWidth * pickerScale)
-        callback(**nearest);
+    Sprite* picked = nullptr;
+    float best = 10'000'000;
+    for (const auto& [centre, sprite] : markers) {
+        const float distance = (location - centre).length();
+        if (distance < 1.5f * markerWidth * pickerScale && distance < best) {
+            best = distance;
+            picked = sprite.get();
+        }
+    }
+    if (picked)
+        callback(*picked);
 }
 
 } // namespace korvash

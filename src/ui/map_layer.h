@@ -16,7 +16,7 @@ public:
                                                      TargetCallback callback);
 
     /// Of the buildings that can be picked, row by row.
-    const std::vector<std::shared_ptr<Sprite>>& pickable() const { return markers; }
+    std::vector<const Sprite*> pickable() const;
 
 protected:
     bool takesTouch(Vec2) const override { return true; }
@@ -26,13 +26,18 @@ private:
     void initWithScale(int minimum, int maximum, bool show);
     Vec2 onPicture(float x, float y) const;
     std::shared_ptr<Sprite> createSprite(Vec2 corner, float width, Color tint);
-    void createLabel(const char* text, Vec2 bottom);
+    /// `corner` is its bottom left.
+    void createLabel(const char* text, Vec2 corner);
     void markGang();
     void handleTouch(Vec2 location);
 
     std::shared_ptr<BatchNode> mapBatch;
     float pickerScale = 1;
-    std::vector<std::shared_ptr<Sprite>> markers;
+    struct Marker {
+        Vec2 centre;
+        std::shared_ptr<Sprite> sprite;
+    };
+    std::vector<Marker> markers;
     TargetCallback callback;
 };
 

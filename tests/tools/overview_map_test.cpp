@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace korvash::bake {
 namespace {
@@ -35,37 +37,50 @@ void addWhiteTiles(Atlas& atlas)
     }
 }
 
-bool isLabelled(int tile)
-{
-    return (tile >= 20 && tile <= 88 && tile % 4 == 0) || tile == 96 || tile == 100 || tile == 104;
-}
+// Where the letters of a label lie on its block, in units from the block's top left: it begins 5 units in and stands
+// on the line 16 units down, and its widest, "We" and "Wa", are 15 units across, which their roofs reach beyond the
+// block to hold.
+constexpr double lettersLeft = 4.5;
+constexpr double lettersRight = 19.5;
+constexpr double lettersTop = 6.5;
+constexpr double lettersBottom = 14;
 
-// Ten pixels to a cell; a building's label is centred on its block's middle, which is its bottom right cell's top left
-// corner, and the widest, "We", is 15 units across.
-TEST(OverviewMap, EveryBuildingIsDarkWhereItsWhiteLabelStandsWhateverItsTilesLookLike)
+TEST(OverviewMap, EveryRoofIsDarkWhereItsWhiteLabelStandsWhateverItsTilesLookLikeInEveryWindowThatTheGameOpens)
 {
     Atlas atlas;
     addWhiteTiles(atlas);
-    const Image map = drawOverviewMap(atlas);
-
-    int labels = 0;
-    for (int row = 1; row <= mapRows; ++row) {
-        for (int column = 1; column <= mapColumns; ++column) {
-            if (!isLabelled(tileAt({column, row}))) {
-                continue;
+    for (const float scale : pictureScales) {
+        const double density = fullMapScale * scale;
+        const Image map = drawOverviewMap(atlas, density);
+        const auto pixelsBetween = [&](double from, double to) {
+            std::vector<int> pixels;
+            for (int pixel = static_cast<int>(from * density); (pixel + 0.5) / density < to; ++pixel) {
+                if ((pixel + 0.5) / density >= from)
+                    pixels.push_back(pixel);
             }
-            ++labels;
-            int pale = 0;
-            int pixels = 0;
-            for (int y = -3; y < 6; ++y) {
-                for (int x = -8; x < 8; ++x, ++pixels) {
-                    pale += contrastWithWhite(map.pixel(10 * (column - 1) + x, 10 * (row - 1) + y)) < 3;
+            return pixels;
+        };
+        int labels = 0;
+        for (int row = 2; row <= mapRows; ++row) {
+            for (int column = 2; column <= mapColumns; ++column) {
+                if (!mapLabelOf(tileAt({column, row}))) {
+                    continue;
                 }
+                ++labels;
+                const double left = 10.0 * (column - 2);
+                const double top = 10.0 * (row - 2);
+                int pale = 0;
+                for (const int y : pixelsBetween(top + lettersTop, top + lettersBottom)) {
+                    for (const int x : pixelsBetween(left + lettersLeft, left + lettersRight)) {
+                        pale += contrastWithWhite(map.pixel(x, y)) < 3;
+                    }
+                }
+                EXPECT_EQ(pale, 0) << "building " << typeAt({column, row}) << " at " << column << ", " << row << " at "
+                                   << scale << " times the page";
             }
-            EXPECT_LE(pale, pixels / 10) << "building " << typeAt({column, row}) << " at " << column << ", " << row;
         }
+        EXPECT_EQ(labels, 63 + 3);
     }
-    EXPECT_EQ(labels, 63 + 3);
 }
 
 // The game shows the map a texel for each pixel, so a roof whose edge fell inside a pixel would have a soft edge there.
@@ -78,30 +93,50 @@ TEST(OverviewMap, EveryRoofBeginsAndEndsOnWholePixelsInEveryWindowThatTheGameOpe
         const double density = fullMapScale * scale;
         const Image map = drawOverviewMap(atlas, density);
         const auto pixels = [&](int units) { return static_cast<int>(std::lround(units * density)); };
-        int roofs = 0;
+        std::vector<Rect> roofs;
         for (int row = 2; row <= mapRows; ++row) {
             for (int column = 2; column <= mapColumns; ++column) {
-                if (!isLabelled(tileAt({column, row}))) {
+                if (mapLabelOf(tileAt({column, row}))) {
+                    roofs.push_back(roofArea({column - 1, row - 1}));
+                }
+            }
+        }
+        // Where a roof overhangs its block, its neighbour's edge lies under it.
+        const auto underAnother = [&](const Rect& roof, int x, int y) {
+            const double unitsX = (x + 0.5) / density;
+            const double unitsY = (y + 0.5) / density;
+            return std::ranges::any_of(roofs, [&](const Rect& other) {
+                return other.x != roof.x && other.x <= unitsX && unitsX < other.x + other.width && other.y <= unitsY &&
+                       unitsY < other.y + other.height;
+            });
+        };
+        for (int row = 2; row <= mapRows; ++row) {
+            for (int column = 2; column <= mapColumns; ++column) {
+                if (!mapLabelOf(tileAt({column, row}))) {
                     continue;
                 }
-                ++roofs;
                 // The block covers this cell and the three above it and to its left.
-                const int left = pixels(10 * (column - 2));
-                const int right = pixels(10 * column) - 1;
-                const int top = pixels(10 * (row - 2));
-                const int bottom = pixels(10 * row) - 1;
+                const Rect area = roofArea({column - 1, row - 1});
+                const int left = pixels(area.x);
+                const int right = pixels(area.x + area.width) - 1;
+                const int top = pixels(area.y);
+                const int bottom = pixels(area.y + area.height) - 1;
                 const int middleX = (left + right) / 2;
                 const int middleY = (top + bottom) / 2;
                 struct Side {
                     int x, y, outwardX, outwardY;
                     Cell beyond;
                 };
+                const int beyondRight = (area.x + area.width) / 10 + 1;
                 for (const Side& side :
-                     {Side{left, middleY, -1, 0, {column - 2, row}}, Side{right, middleY, 1, 0, {column + 1, row}},
+                     {Side{left, middleY, -1, 0, {column - 2, row}}, Side{right, middleY, 1, 0, {beyondRight, row}},
                       Side{middleX, top, 0, -1, {column, row - 2}}, Side{middleX, bottom, 0, 1, {column, row + 1}}}) {
                     const std::string where = fmt::format("roof at {}, {} at {} times the page, its side at {}, {}",
                                                           column, row, scale, side.x, side.y);
-                    EXPECT_EQ(map.pixel(side.x, side.y), 0xff1a1424) << where;
+                    if (underAnother(area, side.x, side.y)) {
+                        continue;
+                    }
+                    EXPECT_EQ(map.pixel(side.x, side.y), 0xff0e0a14) << where;
                     if (isOnMap(side.beyond) && !isBuildingCode(typeAt(side.beyond))) {
                         EXPECT_EQ(map.pixel(side.x + side.outwardX, side.y + side.outwardY),
                                   map.pixel(side.x + 2 * side.outwardX, side.y + 2 * side.outwardY))
@@ -110,7 +145,7 @@ TEST(OverviewMap, EveryRoofBeginsAndEndsOnWholePixelsInEveryWindowThatTheGameOpe
                 }
             }
         }
-        EXPECT_EQ(roofs, 63 + 3);
+        EXPECT_EQ(roofs.size(), 63u + 3u);
     }
 }
 

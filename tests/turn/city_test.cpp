@@ -290,58 +290,67 @@ TEST_F(Town, TheMapsExplainTheBuildingsOnEveryScreen)
     }
 }
 
-TEST_F(Town, TheFullMapIsDrawnTexelForPixelWithEveryLabelInsideItsRoofInEveryWindowThatTheGameOpens)
+/// As white text is measured against its ground, from 1 (alike) to 21 (black).
+double contrastWithWhite(Color colour)
 {
+    const auto linear = [](std::uint8_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 1.05 / (0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b) + 0.05);
+}
+
+TEST_F(Town, TheFullMapIsDrawnTexelForPixelWithEveryLetterOnItsRoofInEveryWindowThatTheGameOpensInBothLanguages)
+{
+    // The outline round each roof, of a colour that nothing else on the map has.
+    constexpr Color outline{0x0e, 0x0a, 0x14};
     for (const float scale : pictureScales) {
-        SCOPED_TRACE(fmt::format("{} times the page", scale));
-        machine.screen = {{1136 * scale, 640 * scale}};
-        startBare();
-        driveOut();
-        tap("Map");
-        MapLayer& map = *find<MapLayer>();
+        for (const char* language : {"de", "en"}) {
+            SCOPED_TRACE(fmt::format("{} times the page, in {}", scale, language));
+            machine.screen = {{pageWidth * scale, pageHeight * scale}};
+            machine.language = language;
+            startBare();
+            driveOut();
+            tap(spr("Karte", "Map"));
+            MapLayer& map = *find<MapLayer>();
 
-        std::vector<const Sprite*> picture;
-        for (const Sprite* sprite : findAll<Sprite>()) {
-            if (sprite->picture() == director().atlas().page("karte.jpg") &&
-                sprite->source() == director().atlas().frame("karte.jpg"))
-                picture.push_back(sprite);
-        }
-        ASSERT_EQ(picture.size(), 1u);
-        EXPECT_EQ(unlikeTexels(picture, scale), 0);
+            std::vector<const Sprite*> picture;
+            for (const Sprite* sprite : findAll<Sprite>()) {
+                if (sprite->picture() == director().atlas().page("karte.jpg") &&
+                    sprite->source() == director().atlas().frame("karte.jpg"))
+                    picture.push_back(sprite);
+            }
+            ASSERT_EQ(picture.size(), 1u);
+            EXPECT_EQ(unlikeTexels(picture, scale), 0);
+            const sdl::Surface ground = drawAlone({picture.front()});
 
-        // A roof covers its block of 2 x 2 cells, ten of the picture's units each, about the top left corner of the
-        // labelled cell, and has a dark outline about a unit wide, which no letter may touch.
-        const std::vector<Label*> labels = findAll<Label>(map);
-        ASSERT_EQ(labels.size(), 63u + 3u);
-        const sdl::Surface drawn = drawAlone({labels.begin(), labels.end()});
-        const float unit = map.size.width / (10 * mapColumns);
-        auto label = labels.begin();
-        for (int row = 1; row <= mapRows; ++row) {
-            for (int column = 1; column <= mapColumns; ++column) {
-                const int tile = tileAt({column, row});
-                if (!((tile >= 20 && tile <= 88 && tile % 4 == 0) || tile == 96 || tile == 100 || tile == 104))
-                    continue;
-                const Vec2 corner{10.0f * static_cast<float>(column - 1), 10.0f * static_cast<float>(row - 1)};
-                const Rect inside = map.toScreen().bounds(
-                    {{(corner.x - 9) * unit, map.size.height - (corner.y + 9) * unit}, Size{18, 18} * unit});
-                const Rect box = boxOnScreen(**label);
+            // Each letter and the pixels around it lie on the dark of its roof, clear of its outline and of every
+            // light ornament.
+            const std::vector<Label*> labels = findAll<Label>(map);
+            ASSERT_EQ(labels.size(), 63u + 3u);
+            const sdl::Surface letters = drawAlone({labels.begin(), labels.end()});
+            for (const Label* label : labels) {
+                const Rect box = boxOnScreen(*label);
                 int ink = 0;
-                int outside = 0;
+                int astray = 0;
                 for (int y = static_cast<int>(box.y) - 2; y < static_cast<int>(box.top()) + 2; ++y) {
                     for (int x = static_cast<int>(box.x) - 2; x < static_cast<int>(box.right()) + 2; ++x) {
                         const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                        if (colourAt(drawn, middle) == colors::red)
+                        if (colourAt(letters, middle) == colors::red)
                             continue;
                         ++ink;
-                        outside += !inside.contains(middle);
+                        for (const Vec2 step : {Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{0, 0},
+                                                Vec2{1, 0}, Vec2{-1, 1}, Vec2{0, 1}, Vec2{1, 1}}) {
+                            const Color under = colourAt(ground, middle + step);
+                            astray += under == outline || contrastWithWhite(under) < 3;
+                        }
                     }
                 }
                 EXPECT_GT(ink, 0);
-                EXPECT_EQ(outside, 0) << (*label)->text() << " at " << column << ", " << row;
-                ++label;
+                EXPECT_EQ(astray, 0) << label->text() << " at " << box.x << ", " << box.y;
             }
+            tapOk();
         }
-        tapOk();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/gamestate.h"
 #include "core/savestate.h"
 #include "engine/files.h"
 #include "engine/picture_scales.h"
@@ -286,6 +287,94 @@ TEST_P(Kit, TheMapReportsOnlyBuildingsInItsRange)
     tapAt(harbour);
     tapBuilding(163);
     EXPECT_THAT(answers, ElementsAre(220, 270, 163));
+}
+
+/// Buildings on the full map by the top left cell of their block, and their labels.
+struct MapEntry {
+    int code;
+    int row;
+    int column;
+    const char* german;
+    const char* english;
+};
+
+constexpr std::array<MapEntry, 7> mapEntries{{
+    {110, 4, 38, "Wa", "We"},
+    {160, 12, 21, "U ", "U "},
+    {180, 5, 6, "BH", "St"},
+    {260, 18, 22, "Ra", "To"},
+    {270, 12, 42, "Fl", "Ai"},
+    {270, 12, 44, "Fl", "Ai"},
+    {270, 14, 44, "Fl", "Ai"},
+}};
+
+TEST_P(Kit, TheMapLabelsAndMarksEachBuildingAtItsBlockInTheLanguageOfTheMoment)
+{
+    for (const int language : {Language::German, Language::English}) {
+        gGamestate->language = language;
+        scene->clearScreen();
+        const float scale = fullMapScale * uiScale();
+        const auto map = scene->add(MapLayer::createWithScale(scale, 100, 270, true, record()));
+        Utils::setPositionTranslated(*map, {40, 55});
+        const float height = map->size.height;
+        EXPECT_FLOAT_EQ(height, 400 * scale);
+
+        const std::vector<Label*> labels = findAll<Label>(*map);
+        EXPECT_EQ(labels.size(), 63u + 3u);
+        const std::vector<const Sprite*> markers = map->pickable();
+        for (const MapEntry& entry : mapEntries) {
+            SCOPED_TRACE(fmt::format("building {} at {}, {}", entry.code, entry.column, entry.row));
+            const Vec2 labelCorner{(10 * entry.column - 5) * scale, height - (10 * entry.row + 6) * scale};
+            const auto label = std::ranges::find_if(
+                labels, [&](const Label* each) { return (each->position - labelCorner).length() < 0.01f; });
+            ASSERT_NE(label, labels.end());
+            EXPECT_EQ((*label)->text(), language == Language::German ? entry.german : entry.english);
+            EXPECT_EQ((*label)->anchor, Vec2{});
+
+            const Vec2 markerCorner{(10 * entry.column - 6) * scale, height - (10 * entry.row + 9) * scale};
+            const auto marker = std::ranges::find_if(
+                markers, [&](const Sprite* each) { return (each->position - markerCorner).length() < 0.01f; });
+            ASSERT_NE(marker, markers.end());
+            EXPECT_EQ((*marker)->tag, entry.code);
+            EXPECT_EQ((*marker)->scaledSize(), Size(16, 16) * scale);
+        }
+    }
+}
+
+TEST_P(Kit, TheMapPicksTheNearestMarkerWithinTwentyFourOfItsUnits)
+{
+    const float scale = fullMapScale * uiScale();
+    std::shared_ptr<MapLayer> map;
+    const auto open = [&](int minimum, int maximum) {
+        scene->clearScreen();
+        map = scene->add(MapLayer::createWithScale(scale, minimum, maximum, true, record()));
+        Utils::setPositionTranslated(*map, {40, 55});
+    };
+    // A marker's middle lies 2 units right of its block's and 1 below.
+    const auto middleOf = [&](int row, int column) {
+        return Vec2{(10 * column + 2) * scale, map->size.height - (10 * row + 1) * scale};
+    };
+    const auto tapNear = [&](Vec2 point) {
+        answers.clear();
+        tapAt(map->toScreen().point(point));
+        return answers;
+    };
+
+    // Three underground stations, each far from the others.
+    open(160, 165);
+    for (const auto& [code, row, column] :
+         std::to_array<std::array<int, 3>>({{160, 12, 21}, {162, 23, 20}, {163, 26, 33}})) {
+        for (const Vec2 direction : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            SCOPED_TRACE(fmt::format("building {}, towards {}, {}", code, direction.x, direction.y));
+            EXPECT_THAT(tapNear(middleOf(row, column) + direction * (23 * scale)), ElementsAre(code));
+            EXPECT_THAT(tapNear(middleOf(row, column) + direction * (25 * scale)), IsEmpty());
+        }
+    }
+
+    // The police station stands beside the town hall, their markers 20 units apart.
+    open(100, 270);
+    EXPECT_THAT(tapNear(middleOf(18, 22) + Vec2{9 * scale, 0}), ElementsAre(260));
+    EXPECT_THAT(tapNear(middleOf(18, 22) + Vec2{11 * scale, 0}), ElementsAre(170));
 }
 
 TEST_P(Kit, TheMiniMapPicksOutABuildingAndFollowsTheCar)
