@@ -18,7 +18,19 @@ namespace {
 constexpr std::string_view usage = R"(usage: korvash_bake render <drawing.svg> <picture.png> <dependencies.d>
        korvash_bake atlas <atlas.png> <atlas.plist> <dependencies.d> [<sheet.svg>]...
        korvash_bake level <map.txt> <level.lev>
+       korvash_bake building-info <sheet.svg>
 )";
+
+// The sheet that draws the city's frames of every building again for the building information window, at its scale.
+void writeBuildingInfoSheet(const Path& svg)
+{
+    std::string text = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="0" data-scale="{}">)",
+                                   buildingInfoScale);
+    for (const std::string& frame : buildingInfoFrames()) {
+        text += fmt::format(R"(<g data-frame="{}{}" data-copy="{}"/>)", buildingInfoPrefix, frame, frame);
+    }
+    writeFile(svg, text + "</svg>\n");
+}
 
 void bakeDrawing(const Path& svg, const Path& png, const Path& dependencies)
 {
@@ -55,6 +67,8 @@ int run(std::string_view command, std::span<const Path> files)
         bakeAtlas(files[0], files[1], files[2], files.subspan(3));
     } else if (command == "level" && files.size() == 2) {
         writeFile(files[1], compileLevel(files[0]));
+    } else if (command == "building-info" && files.size() == 1) {
+        writeBuildingInfoSheet(files[0]);
     } else {
         fmt::print(stderr, "{}", usage);
         return EXIT_FAILURE;

@@ -1,5 +1,7 @@
 #include "core/city_map.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
@@ -263,6 +265,54 @@ int typeAt(Cell cell)
 int tileAt(Cell cell)
 {
     return valueAt(mapTile, cell);
+}
+
+const animationtyp* loopOf(int tile)
+{
+    const auto* loop = std::ranges::find(aniDefinitions, tile, &animationtyp::tile);
+    return loop == aniDefinitions.end() ? nullptr : loop;
+}
+
+std::string tileFrame(int tile)
+{
+    return fmt::format("tile{}.png", tile - 1);
+}
+
+std::string loopFrame(const animationtyp& loop, int number)
+{
+    return fmt::format("anim_{}_{}.png", loop.anim, number);
+}
+
+int firstTileOf(int code)
+{
+    // The airport has more than four tiles; the top right one belongs to the four that show it best.
+    for (int column = mapColumns; column >= 1; --column) {
+        for (int row = 1; row <= mapRows; ++row) {
+            if (typeAt({column, row}) == code)
+                return (tileAt({column, row}) - 1) / 4 * 4 + 1;
+        }
+    }
+    return 1;
+}
+
+std::vector<std::string> buildingInfoFrames()
+{
+    std::vector<std::string> frames;
+    const auto add = [&](std::string frame) {
+        if (std::ranges::find(frames, frame) == frames.end())
+            frames.push_back(std::move(frame));
+    };
+    for (const Building& building : buildings) {
+        const int first = firstTileOf(building.code);
+        for (int tile = first; tile < first + tilesPerBlock; ++tile) {
+            add(tileFrame(tile));
+            if (const animationtyp* loop = loopOf(tile)) {
+                for (int number = 1; number <= loop->frames; ++number)
+                    add(loopFrame(*loop, number));
+            }
+        }
+    }
+    return frames;
 }
 
 } // namespace korvash

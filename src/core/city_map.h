@@ -4,6 +4,9 @@
 #include "core/grid.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace korvash {
 
@@ -122,5 +125,24 @@ struct animationtyp {
 
 /// A tile shows only the first row that names it.
 extern const std::array<animationtyp, 17> aniDefinitions;
+
+/// The loop that plays over the tile with this picture id, or null.
+const animationtyp* loopOf(int tile);
+
+/// The atlas frames of a tile and of a loop's frame number `number`, from 1.
+std::string tileFrame(int tile);
+std::string loopFrame(const animationtyp& loop, int number);
+
+/// The id of the top left of the four tiles that picture the building with this code.
+int firstTileOf(int code);
+
+/// The building information window shows a building's four tiles and their loops this many times their size, from
+/// frames that the build draws for it that much denser, so that they are as sharp as the city's in every window. Their
+/// names are the city's frames' with this before them.
+inline constexpr double buildingInfoScale = 1.3;
+inline constexpr std::string_view buildingInfoPrefix = "info_";
+
+/// The city's frames that the window shows, for every building that it can show.
+std::vector<std::string> buildingInfoFrames();
 
 } // namespace korvash

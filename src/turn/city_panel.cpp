@@ -15,14 +15,9 @@ constexpr int panelButtonTag = 5; // after the four arrows
 constexpr int firstKind = static_cast<int>(BuildingKind::CarDealer);
 constexpr int lastKind = static_cast<int>(BuildingKind::Airport);
 
-/// The building information window shows a building's tiles this many times their size, from frames that are drawn
-/// for it, as building-info.svg's `data-scale` says, so that they are as sharp as the city's in every window.
-constexpr float infoScale = 1.3f;
-constexpr std::string_view infoFrames = "info_";
-
 void drawBuilding(Window& window, int code)
 {
-    const float scale = infoScale * uiScale();
+    const float scale = static_cast<float>(buildingInfoScale) * uiScale();
     const Vec2 topLeft = Vec2{50, 170} * uiScale() + Vec2{Utils::xoffset(), -Utils::yoffset()};
     const int first = firstTileOf(code);
 
@@ -30,7 +25,7 @@ void drawBuilding(Window& window, int code)
     for (int quarter = 0; quarter < 4; ++quarter) {
         const int row = quarter / 2;
         const Vec2 offset{quarter % 2 * tileSize.width, -row * tileSize.height};
-        addTile(*batch, first + quarter, topLeft + offset * scale, scale, infoFrames);
+        addTile(*batch, first + quarter, topLeft + offset * scale, scale, buildingInfoPrefix);
     }
 }
 

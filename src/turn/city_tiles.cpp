@@ -1,9 +1,5 @@
 #include "turn/city_tiles.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
-
 namespace korvash {
 namespace {
 
@@ -18,18 +14,18 @@ std::shared_ptr<Sprite> createPiece(const std::string& frame, Vec2 corner, float
 
 std::shared_ptr<Sprite> createCitySprite(int id, Vec2 corner, float scale, std::string_view frames)
 {
-    return createPiece(fmt::format("{}tile{}.png", frames, id - 1), corner, scale);
+    return createPiece(std::string(frames) + tileFrame(id), corner, scale);
 }
 
 AnimationFrame createAniSpriteForAni(const animationtyp& loop, int number, std::string_view frames)
 {
-    return {fmt::format("{}anim_{}_{}.png", frames, loop.anim, number), loop.delay[number - 1] / 10.0f};
+    return {std::string(frames) + loopFrame(loop, number), loop.delay[number - 1] / 10.0f};
 }
 
 std::shared_ptr<Sprite> createAnimationSpritesForTile(int id, Vec2 corner, float scale, std::string_view names)
 {
-    const auto* loop = std::ranges::find(aniDefinitions, id, &animationtyp::tile);
-    if (loop == aniDefinitions.end())
+    const animationtyp* loop = loopOf(id);
+    if (!loop)
         return nullptr;
 
     const auto frames = createAnimationFramesForAni(*loop, names);
@@ -62,18 +58,6 @@ std::vector<AnimationFrame> createAnimationFramesForAni(const animationtyp& loop
     for (int number = loop.frames - 1; loop.pingpong && number > 1; --number)
         played.push_back(createAniSpriteForAni(loop, number, frames));
     return played;
-}
-
-int firstTileOf(int code)
-{
-    // The airport has more than four tiles; the top right one belongs to the four that show it best.
-    for (int column = mapColumns; column >= 1; --column) {
-        for (int row = 1; row <= mapRows; ++row) {
-            if (typeAt({column, row}) == code)
-                return (tileAt({column, row}) - 1) / 4 * 4 + 1;
-        }
-    }
-    return 1;
 }
 
 } // namespace korvash

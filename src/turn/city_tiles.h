@@ -21,7 +21,4 @@ void addTile(BatchNode& batch, int id, Vec2 corner, float scale, std::string_vie
 /// The frames of a loop in the order in which they play.
 std::vector<AnimationFrame> createAnimationFramesForAni(const animationtyp& loop, std::string_view frames = {});
 
-/// The id of the top left of the four tiles that picture the building with this code.
-int firstTileOf(int code);
-
 } // namespace korvash
