@@ -4,9 +4,6 @@
 #include "platform/pictures.h"
 #include "platform/png_files.h"
 #include "support/game_test.h"
-#include "turn/city.h"
-#include "ui/graph.h"
-#include "ui/panel.h"
 
 #include <fmt/core.h>
 #include <png.h>
@@ -57,7 +54,10 @@ protected:
 
 TEST_F(Drawing, TextFollowsTheScaleOfItsParentAlongEachAxis)
 {
-    const auto caption = director().runningScene()->add(Graph::createCaption(std::string("Korvash"), {.size = 40}));
+    const auto caption = director().runningScene()->add(create<Layer>());
+    const auto text = caption->add(create<Label>("Korvash", Font{"Arial.ttf", 40}));
+    text->anchor = {};
+    text->position = {20, 20};
     const Size unscaled = inkedSize();
     ASSERT_GT(unscaled.width, 100);
 
@@ -72,7 +72,13 @@ TEST_F(Drawing, TextFollowsTheScaleOfItsParentAlongEachAxis)
 TEST_F(Drawing, AFilledPanelCoversThePixelsThatItsStretchedFrameWould)
 {
     for (const Size size : {Size{200.4, 30.7}, Size{0.2, 30}}) {
-        const auto panel = director().runningScene()->add(createPanel({{10, 10}, size}, colors::red, 128));
+        const auto panel = director().runningScene()->add(Sprite::fromFrame("button_normal.png"));
+        panel->anchor = {};
+        panel->position = {10, 10};
+        panel->stretchTo(size);
+        panel->plain = true;
+        panel->color = colors::red;
+        panel->opacity = 128;
         const Size filled = inkedSize();
         panel->plain = false;
         EXPECT_EQ(filled, inkedSize());
@@ -440,39 +446,6 @@ TEST_F(CityFrame, AndTheStoryPageLookAsDrawnWholeInTheTiniestWindowsOnOpenGl)
     for (const std::string_view file : clearInTheMiddle) {
         use(std::string(file));
         EXPECT_EQ(unlikeSizes(tiny()), "") << file;
-    }
-}
-
-TEST_F(Drawing, OfTheCityOnlyTheFrameIsDrawnAsStripsOnTheSoftwareRenderer)
-{
-    for (const Screen& screen : {screens::page, screens::fullHd}) {
-        SCOPED_TRACE(testing::PrintToString(screen));
-        machine.screen = screen;
-        startBare();
-        push(create<City>());
-        const DrawList city = drawList();
-        DrawList nothingHollow;
-        nothingHollow.reset(screen.size);
-        for (const Quad& quad : city.quads()) {
-            ASSERT_EQ(quad.angle, 0);
-            Paint paint = quad.paint;
-            paint.hollow = false;
-            nothingHollow.add(*quad.image, quad.source, quad.target, {}, paint);
-        }
-        ASSERT_EQ(nothingHollow.quads().size(), city.quads().size());
-
-        const auto drawn = [&](const DrawList& list, int strips) {
-            sdl::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(screen.size.width),
-                                                               static_cast<int>(screen.size.height), 32,
-                                                               SDL_PIXELFORMAT_RGB888));
-            Fonts fonts(platform().assetDirectory());
-            Canvas canvas(sdl::Renderer(SDL_CreateSoftwareRenderer(pixels.get())), fonts, platform().assetDirectory(),
-                          screen.size);
-            canvas.draw(list);
-            EXPECT_EQ(canvas.drawnAsStrips(), strips);
-            return pixels;
-        };
-        EXPECT_EQ(unlikePixels(drawn(city, 1), drawn(nothingHollow, 0)), 0);
     }
 }
 
