@@ -49,5 +49,15 @@ TEST(CityMap, EveryBuildingCodeAndNoOtherCoversItsCells)
     EXPECT_FALSE(isBuildingCode(Crossroads));
 }
 
+TEST(CityMap, ATileWithTwoLoopsPlaysOnlyTheFirst)
+{
+    // The casino's slot machine and a beacon both name its tile; its beacon stays dark.
+    ASSERT_NE(loopOf(53), nullptr);
+    EXPECT_EQ(loopOf(53)->anim, 53);
+    ASSERT_NE(loopOf(41), nullptr);
+    EXPECT_EQ(loopOf(41)->anim, 153);
+    EXPECT_EQ(loopOf(54), nullptr);
+}
+
 } // namespace
 } // namespace korvash
