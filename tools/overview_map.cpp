@@ -80,8 +80,8 @@ enum Colour : unsigned {
 
 // A building seen from straight above fills its block of 2 x 2 cells, which is 20 units across. The map's label begins
 // 5 units in from its left and stands on the line 16 units down, so that its letters cover from about 4.5 across to
-// 18.5, and 6.5 down to 14 (a p's tail to 16.5): whatever lies there is dark enough for white letters, and what tells
-// the buildings apart besides their colours sits above, below and to the left of it.
+// 18.5 (the widest to the edge), and 6.5 down to 14 (a p's tail to 16.5): whatever lies there is dark enough for white
+// letters, and what tells the buildings apart besides their colours sits above, below and to the left of it.
 constexpr double block = 2 * cellSize;
 
 void box(cairo_t* paint, double x, double y, double width, double height, unsigned colour)

@@ -80,6 +80,7 @@ void MapLayer::markGang()
 std::vector<const Sprite*> MapLayer::pickable() const
 {
     std::vector<const Sprite*> sprites;
+    sprites.reserve(markers.size());
     for (const Marker& marker : markers)
         sprites.push_back(marker.sprite.get());
     return sprites;
