@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the wizard in the real program's window as a player would, then plays on as a restless one would: taps the
 # buttons that each page shows, answers each keypad that opens, and now and then taps anywhere or types a letter.
-# Prints, when the play begins and after every minute, the least and the most resident size in MB seen in that
-# minute and the number of distinct pages seen in it. Fails when play stops: taps.sh PROGRAM MINUTES [SEED]
+# Prints, when the play begins and after every minute, the least resident size seen in that minute, the peak that the
+# kernel counted in it (VmHWM), both in MiB, and the number of distinct pages seen in it. Fails when play stops:
+# taps.sh PROGRAM MINUTES [SEED]
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -114,24 +115,28 @@ play_a_step() {
   sleep 0.1
 }
 
+# The kernel's figures are in KiB. A peak between two looks would slip past them, so the kernel's own is taken, and
+# set back to the present size for the next minute.
 resident() { awk '/^VmRSS:/ { print $2 }' "/proc/$game/status"; }
-megabytes() { awk -v kB="$1" 'BEGIN { printf "%.1f", kB / 1024 }'; }
+peak() { awk '/^VmHWM:/ { print $2 }' "/proc/$game/status"; }
+restart_peak() { echo 5 >"/proc/$game/clear_refs"; }
+mebibytes() { awk -v KiB="$1" 'BEGIN { printf "%.1f", KiB / 1024 }'; }
 # A minute of play shows dozens of pages; one that shows a few has found a page that it cannot leave.
 fewest_pages=4
 declare -A pages=()
-least=$(resident) most=$least
+least=$(resident)
 started=$SECONDS
 for minute in $(seq 0 "$minutes"); do
-  printf '%d\t%s\t%s\t%d\n' "$minute" "$(megabytes "$least")" "$(megabytes "$most")" ${#pages[@]}
+  printf '%d\t%s\t%s\t%d\n' "$minute" "$(mebibytes "$least")" "$(mebibytes "$(peak)")" ${#pages[@]}
   ((minute == 0 || ${#pages[@]} >= fewest_pages)) || fail "play stopped: ${#pages[@]} pages in minute $minute"
-  least=$(resident) most=$least
+  restart_peak
+  least=$(resident)
   pages=()
   while ((minute < minutes && SECONDS - started < (minute + 1) * 60)); do
     kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
     play_a_step
     size=$(resident)
     ((size < least)) && least=$size
-    ((size > most)) && most=$size
   done
 done
 kill -TERM "$game"
