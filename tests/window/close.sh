@@ -15,6 +15,7 @@ unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
 RANDOM=17
 
 tester="close test"
+complaints=$work/complaints
 source "$steps"
 
 # The program that steps.sh starts: the game, with its complaints kept, and each of SDL's wake-ups handled late.
@@ -35,11 +36,11 @@ shares_a_link() { visitor paste | grep -q https://; }
 
 # closes_cleanly WHEN
 closes_cleanly() {
-  kill -0 "$game" 2>/dev/null || fail "the game ended by itself $1: $(cat complaints)"
+  kill -0 "$game" 2>/dev/null || fail "the game ended by itself $1"
   visitor close "$window"
   eventually "closing did not end the game $1" has_ended
-  wait "$game" || fail "closing $1 ended the game with status $?: $(cat complaints)"
-  [ ! -s complaints ] || fail "closing $1 left complaints: $(cat complaints)"
+  wait "$game" || fail "closing $1 ended the game with status $?"
+  [ ! -s complaints ] || fail "closing $1 left complaints"
 }
 
 # burst_of_input: a second of a restless player's moves and letters over a page that stays, as each of them wakes
@@ -59,7 +60,7 @@ finish_the_wizard
 click 1015 75 # Share
 eventually "sharing put no link on the clipboard" shares_a_link
 visitor leave
-visitor paste >/dev/null || fail "the game stopped answering after a vanished reader of the clipboard: $(cat complaints)"
+visitor paste >/dev/null || fail "the game stopped answering after a vanished reader of the clipboard"
 closes_cleanly "after a vanished reader of the clipboard"
 
 for manager in none openbox; do

@@ -1,14 +1,19 @@
 # What the window tests do to the real program: looking at its window's pixels and tapping it, as a player would.
-# Sourced by them, after they have set `tester` to the name that their complaints begin with. The positions are
-# those of the window's first size, 1136 x 640.
+# Sourced by them, after they have set `tester` to the name that their complaints begin with, and `complaints` to the
+# file that the game's error output goes to, if it does not go to theirs. The positions are those of the window's
+# first size, 1136 x 640.
 
+# A failure is told on the test's own error output even from within the looks that `eventually` keeps quiet.
+exec {told}>&2
 fail() {
-  echo "$tester: $*" >&2
+  echo "$tester: $*" >&$told
+  [ ! -s "${complaints:-}" ] || printf 'The game said:\n%s\n' "$(cat "$complaints")" >&$told
   exit 1
 }
 
-# eventually WHAT COMMAND...
+# eventually WHAT COMMAND...: WHAT says what is missing if COMMAND never succeeds.
 eventually() {
+  local awaited=$1
   for _ in $(seq 300); do
     "${@:2}" >/dev/null 2>&1 && return
     sleep 0.1
@@ -16,6 +21,8 @@ eventually() {
   fail "$1"
 }
 
+# A look at a window that has gone can wait for ever, so a look that the game's end cuts short gives up.
+import() { timeout 20 import "$@"; }
 find_window() { window=$(xdotool search --onlyvisible --name '^Korvash$'); }
 shows_a_picture() { [ "$(import -window "$window" -format %k info:)" -gt 200 ]; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
@@ -25,10 +32,14 @@ shows_the_keypad() { [[ $(field_colour) == FFFFFF* ]]; }
 skip_the_intro() { shows_the_keypad || { click 20 20 && false; }; }
 keypad_is_gone() { ! shows_the_keypad; }
 # colour_is X Y RRGGBB: the pixel has about that colour. Renderers tint a picture a level apart: the software one
-# gives the buttons' blue as 6B9BEE where graphics cards give 6B9CEE.
+# gives the buttons' blue as 6B9BEE where graphics cards give 6B9CEE. A window that has gone has no pixels, and no
+# waiting brings them back.
 colour_is() {
+  xdotool getwindowname "$window" >/dev/null 2>&1 ||
+    fail "${awaited:+$awaited: }the game's window has gone, where the pixel at $1, $2 was to be $3"
   local pixel channel
-  pixel=$(import -window "$window" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:)
+  pixel=$(import -window "$window" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:) || true
+  [[ $pixel =~ ^[0-9A-F]{6} ]] || return 1
   for channel in 0 2 4; do
     local difference=$((16#${pixel:channel:2} - 16#${3:channel:2}))
     ((difference >= -2 && difference <= 2)) || return 1

@@ -4,8 +4,9 @@
 # its size has held, a close; then, on a game moved to the harbour, a drive through the city, the harbour and its pub,
 # a container theft given up, an arrest, an escape from the police in a window of 1704 x 960 and back, a battle against
 # them with a turn on each side, the court, and another close. Any report of the sanitizers or of the standard library,
-# or an end with a status other than 0, fails it: tour.sh PROGRAM HELPERS [PICTURES], where HELPERS is the folder of
-# korvash_harbour_game and libkorvash_kept_libraries.so, and PICTURES a folder for a screenshot of each sight.
+# an end with a status other than 0, or another renderer than SDL_RENDER_DRIVER names fails it: tour.sh PROGRAM HELPERS
+# [PICTURES], where HELPERS is the folder of korvash_harbour_game, libkorvash_kept_libraries.so and
+# libkorvash_noted_renderer.so, and PICTURES a folder for a screenshot of each sight.
 set -euo pipefail
 
 game_program=$(realpath "$1")
@@ -20,6 +21,7 @@ unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
 save=$XDG_DATA_HOME/Korvash/currentGame.json
 
 tester=tour
+complaints=$work/complaints
 source "$steps"
 
 # D-Bus keeps a block for the life of the process unless it is shut down, which SDL does not do.
@@ -31,7 +33,7 @@ EOF
 program=$work/korvash
 cat >"$program" <<EOF
 #!/bin/sh
-export LD_PRELOAD="$helpers/libkorvash_kept_libraries.so"
+export LD_PRELOAD="$helpers/libkorvash_kept_libraries.so:$helpers/libkorvash_noted_renderer.so"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:handle_abort=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$work/leaks.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -41,17 +43,11 @@ chmod +x "$program"
 touch complaints
 
 # Each failure shows what the game has said, and any complaint is a failure.
-fail() {
-  echo "$tester: $*" >&2
-  [ ! -s "$work/complaints" ] || printf 'The game said:\n%s\n' "$(cat "$work/complaints")" >&2
-  exit 1
-}
 has_ended() { ! kill -0 "$game"; }
-# A look at a window that has gone waits for ever, so a game that has ended fails each wait at once, and a look that
-# the game's end cuts short gives up.
-import() { timeout 20 import "$@"; }
+# A game that has ended fails each wait at once.
 # eventually WHAT COMMAND...: as in steps.sh, while the game plays on.
 eventually() {
+  local awaited=$1
   for _ in $(seq 300); do
     [ "$2" = has_ended ] || plays_on "while waiting: $1"
     "${@:2}" >/dev/null 2>&1 && return
@@ -73,6 +69,15 @@ plays_on() {
     fail "the game ended by itself $1, with status $status"
   fi
   [ ! -s complaints ] || fail "the game complained $1"
+}
+# SDL takes another renderer without a word if the one that SDL_RENDER_DRIVER names cannot draw. The game has opened
+# its window once more at each start.
+drew_as_asked() {
+  [ -n "${SDL_RENDER_DRIVER:-}" ] || return 0
+  local chosen
+  chosen=$(tail -n 1 renderers 2>/dev/null) || true
+  [ "$chosen" = "$SDL_RENDER_DRIVER" ] ||
+    fail "SDL_RENDER_DRIVER asked for the $SDL_RENDER_DRIVER renderer, and SDL gave the game ${chosen:-none}"
 }
 # see NAME: keeps a screenshot of what the window shows, if a folder for them was given.
 see() { [ -z "$pictures" ] || import -window "$window" "$pictures/$1.png"; }
@@ -158,6 +163,7 @@ leaves_the_choice() { ! offers_the_choice; }
 choice_or_end() { offers_the_choice || shows_a_button 620 607; }
 
 start
+drew_as_asked
 eventually "the opening's first story line did not appear" shows_story_line 1
 see opening-first-line
 eventually "the opening's first story did not reach its last line" shows_story_line 11
@@ -201,6 +207,7 @@ closes_cleanly "on the hub"
 
 "$helpers/korvash_harbour_game" "$save"
 start
+drew_as_asked
 eventually "the game did not go on at the hub" shows_a_button 1015 75
 click 568 250 # Hit the town
 eventually "the city did not open" shows_the_city
