@@ -41,7 +41,7 @@ std::string findSaves()
 {
     const sdl::String path(SDL_GetPrefPath(nullptr, "Korvash"));
     if (!path)
-        throw sdl::Error("no folder for saved games");
+        throw sdl::Error("no folder for saved games (XDG_DATA_HOME can name one that can be written)");
     return path.get();
 }
 
