@@ -42,10 +42,10 @@ EOF
 chmod +x "$program"
 touch complaints
 
-# Each failure shows what the game has said, and any complaint is a failure.
+# Each failure shows what the game has said in `complaints`, and any complaint is a failure.
 has_ended() { ! kill -0 "$game"; }
-# A game that has ended fails each wait at once.
-# eventually WHAT COMMAND...: as in steps.sh, while the game plays on.
+# eventually WHAT COMMAND...: as in steps.sh, while the game plays on, so that a game that has ended fails each wait
+# at once.
 eventually() {
   local awaited=$1
   for _ in $(seq 300); do
@@ -70,8 +70,8 @@ plays_on() {
   fi
   [ ! -s complaints ] || fail "the game complained $1"
 }
-# SDL takes another renderer without a word if the one that SDL_RENDER_DRIVER names cannot draw. The game has opened
-# its window once more at each start.
+# SDL takes another renderer without a word if the one that SDL_RENDER_DRIVER names cannot draw. The game opens its
+# window, and a renderer with it, at each start.
 drew_as_asked() {
   [ -n "${SDL_RENDER_DRIVER:-}" ] || return 0
   local chosen
