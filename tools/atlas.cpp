@@ -18,6 +18,11 @@ namespace {
 
 // A frame drawn at an odd scale samples a hair beyond its edge, and must find its own colour there.
 constexpr int border = 1;
+// In a window between two of the scales, the game reduces the larger's file, and each frame repeats its edges into the
+// texel beyond each of them, which the canvas draws when rounding widens the frame. So the frames of a page lie this
+// many pixels apart at the smallest window, which comes to two free texels between the frames of any reduced file
+// however their edges round.
+constexpr int gap = 4;
 
 pugi::xml_node addEntry(pugi::xml_node dictionary, const std::string& key, const char* type)
 {
@@ -189,15 +194,14 @@ void Atlas::save(const Path& png, const Path& plist) const
     writeFile(plist, text.str());
 }
 
-// In units. After each frame, right and below, lie at every scale its border and the border of the frame that
-// follows, and with them the pixel that its rounding may add, as the next frame begins on a whole pixel; before the
+// In units. After each frame, right and below, lies its gap, as the next frame begins on a whole pixel; before the
 // first ones lies a grid's margin for their border.
 Atlas::Layout Atlas::pack(const std::string& page, double scale) const
 {
     const int grid = gridOf(scale, page);
     // Less the margin, so that the page's largest file is no larger than the game takes.
     const int side = static_cast<int>(largestPicture / (scale * pictureScales.back())) / grid - 1;
-    const int spare = static_cast<int>(std::ceil(2 * border / scale - 1e-6)); // the fewest pixels are at 1
+    const int spare = static_cast<int>(std::ceil(gap / scale - 1e-6)); // the fewest pixels are at 1
     std::vector<stbrp_rect> boxes;
     std::vector<std::string> names;
     for (const auto& [name, frame] : frames) {

@@ -128,8 +128,8 @@ TEST_F(Baking, ACopyIsItsFrameDrawnAtItsSheetsScaleWhereverThatFrameLies)
     addSheet(write("signs.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="0" data-scale="1.3">
         <g data-frame="large-arrow.png" data-copy="arrow.png"/><g data-frame="large-bend.png" data-copy="bend.png"/>
         </svg>)"));
-    // At 1.3 their 19 units end in a pixel that the rounding fills, and the borders fill the rest up to the next
-    // grid line, 20 units on.
+    // At 1.3 their 19 units end in a pixel that the rounding fills, and the gap after each reaches the second grid
+    // line, 40 units on.
     const Path roads = write("roads.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="4">
         <rect width="21" height="4" fill="blue"/><rect x="21" width="19" height="4" fill="lime"/>
         <circle cx="11.5" cy="2.5" r="1.5" fill="red"/><circle cx="30.5" cy="2" r="1.5" fill="red"/>
@@ -351,16 +351,16 @@ TEST_F(Baking, AnOverflowingAtlasNamesAFrameThatFoundNoRoom)
     atlas.add("sea.png", 600, 600, blank, "sea.svg");
     EXPECT_THAT([&] { atlas.save(folder / "a.png", folder / "a.plist"); }, stopsWith("sea.svg", "no room"));
 
-    // The largest that a page takes, 1365 units at three times the page less its margin and the frame's borders, and
-    // no more, as the game reads no larger file.
+    // The largest that a page takes, 1365 units at three times the page less its margin and the gap after the frame,
+    // and no more, as the game reads no larger file.
     Atlas full;
-    full.add("sky.png", 1360, 1360, blank, "sky.svg");
+    full.add("sky.png", 1358, 1358, blank, "sky.svg");
     full.save(folder / "a.png", folder / "a.plist");
     const Image largest = Image::load(folder / scaledPictureFile("a.png", pictureScales.back()));
     EXPECT_LE(largest.width(), largestPicture);
     EXPECT_LE(largest.height(), largestPicture);
     Atlas overfull;
-    overfull.add("sky.png", 1362, 1362, blank, "sky.svg");
+    overfull.add("sky.png", 1360, 1360, blank, "sky.svg");
     EXPECT_THAT([&] { overfull.save(folder / "a.png", folder / "a.plist"); }, stopsWith("sky.svg", "no room"));
 }
 
