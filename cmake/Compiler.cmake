@@ -2,6 +2,7 @@
 
 option(KORVASH_WERROR "Treat warnings as errors" OFF)
 option(KORVASH_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KORVASH_SANITIZE_THREADS "Build with ThreadSanitizer instead, which cannot share a program with those" OFF)
 option(KORVASH_FUZZ "Build the fuzzer, and let it see which branches the game takes; needs Clang" OFF)
 
 add_library(korvash_warnings INTERFACE)
@@ -16,6 +17,9 @@ if(KORVASH_SANITIZE)
   target_compile_options(korvash_sanitizers INTERFACE ${sanitizers} -fno-omit-frame-pointer)
   target_compile_definitions(korvash_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(korvash_sanitizers INTERFACE ${sanitizers})
+elseif(KORVASH_SANITIZE_THREADS)
+  target_compile_options(korvash_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(korvash_sanitizers INTERFACE -fsanitize=thread)
 endif()
 if(KORVASH_FUZZ)
   target_compile_options(korvash_sanitizers INTERFACE
