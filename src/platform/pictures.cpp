@@ -176,7 +176,8 @@ private:
 };
 
 /// Reduces a picture by less than half with little blur; each frame is reduced on its own, so that it may reach as far
-/// as it needs.
+/// as it needs. It overshoots at a hard edge, as of the walker's and the cars' pixels, which `keepWithinCovered`
+/// undoes.
 constexpr stbir_filter reductionFilter = STBIR_FILTER_CATMULLROM;
 
 /// The texel in which an edge at this many texels lies, as the canvas rounds it.
@@ -194,43 +195,123 @@ struct Band {
     int last = 0;
 };
 
-/// The rows of a band: as many as a frame of the city's has, at the most.
-constexpr int bandRows = 64;
+/// How a band's texels lie over those of its frame: stretched to whole texels, by less than one, so that both of the
+/// frame's edges are sharp, and reaching the frame's rows [top, bottom), from the frame's top. Its rows before those
+/// and after them reach no texel of the band, so that the band comes out as it would as part of the whole frame.
+struct Stretch {
+    Vec2 scale;  ///< the band's texels for each of the frame's
+    Vec2 offset; ///< of the band's first texel, in the band's texels, from the first of the frame's that it reaches
+    int top = 0;
+    int bottom = 0;
+};
 
-void reduceBand(const SDL_Surface& dense, SDL_Surface& reduced, const Band& band)
+Stretch stretchOf(const Band& band)
 {
     const SDL_Rect& frame = band.frame;
-    // Each frame is stretched to whole texels, by less than one, so that both of its edges are sharp.
     const float across = static_cast<float>(band.fills.w) / static_cast<float>(frame.w);
     const float down = static_cast<float>(band.fills.h) / static_cast<float>(frame.h);
-    // Where the rows of the area lie among the frame's, from the frame's top: its rows before the band's and after it
-    // reach no texel of the band, so that the band comes out as it would as part of the whole frame.
     const auto shift = static_cast<float>(band.area.y - band.fills.y);
     const int reach = static_cast<int>(std::ceil(2 / down)) + 2;
     const int top = std::clamp(static_cast<int>(std::floor((band.first + shift) / down)) - reach, 0, frame.h - 1);
     const int bottom = std::clamp(static_cast<int>(std::ceil((band.last + shift) / down)) + reach, top + 1, frame.h);
-    const auto* from = static_cast<const unsigned char*>(dense.pixels) + std::ptrdiff_t{frame.y + top} * dense.pitch +
-                       std::ptrdiff_t{frame.x} * 4;
-    auto* to = static_cast<unsigned char*>(reduced.pixels) + std::ptrdiff_t{band.area.y + band.first} * reduced.pitch +
-               std::ptrdiff_t{band.area.x} * 4;
-    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(dense.format->format);
-    if (stbir_resize_subpixel(from, frame.w, bottom - top, dense.pitch, to, band.area.w, band.last - band.first,
-                              reduced.pitch, STBIR_TYPE_UINT8, 4, alpha ? 3 : STBIR_ALPHA_CHANNEL_NONE, 0,
-                              STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, reductionFilter, reductionFilter,
-                              STBIR_COLORSPACE_LINEAR, nullptr, across, down,
-                              static_cast<float>(band.area.x - band.fills.x),
-                              shift + static_cast<float>(band.first) - static_cast<float>(top) * down) == 0)
-        throw std::bad_alloc();
+    return {{across, down},
+            {static_cast<float>(band.area.x - band.fills.x),
+             shift + static_cast<float>(band.first) - static_cast<float>(top) * down},
+            top,
+            bottom};
 }
 
-/// The texels that each frame fills in the texture: from the one in which its edge falls, as many as its size comes to.
-std::vector<SDL_Rect> filledTexels(const std::vector<SDL_Rect>& frames, double factor)
+/// The frame's texels [first, last] under the band's texel `at`, along one axis.
+std::pair<int, int> covered(int at, float scale, float offset, int count)
+{
+    const int first = std::clamp(static_cast<int>(std::floor((static_cast<float>(at) + offset) / scale)), 0, count - 1);
+    const int last =
+        std::clamp(static_cast<int>(std::ceil((static_cast<float>(at) + 1 + offset) / scale)) - 1, first, count - 1);
+    return {first, last};
+}
+
+/// Keeps each channel of each texel of `to` between the lowest and the highest of the frame's texels that it covers,
+/// so that no pixel at a hard edge comes out lighter or darker than both sides of it. The colours of clear texels count
+/// for nothing, as they are never seen.
+void keepWithinCovered(const unsigned char* from, int fromPitch, SDL_Point frame, unsigned char* to, int toPitch,
+                       SDL_Point band, const Stretch& stretch, bool alpha)
+{
+    using Range = std::array<Uint8, 8>; // the lowest of each of the four bytes, then the highest
+    constexpr Range empty{255, 255, 255, 255, 0, 0, 0, 0};
+    const auto widen = [](Range& range, const Range& by, bool colour) {
+        for (int channel = colour ? 0 : 3; channel < 4; ++channel) {
+            range[channel] = std::min(range[channel], by[channel]);
+            range[channel + 4] = std::max(range[channel + 4], by[channel + 4]);
+        }
+    };
+    // Across first: for each of the frame's rows, the range under each of the band's columns.
+    const int rows = stretch.bottom - stretch.top;
+    std::vector<Range> alongRows(std::size_t(rows) * band.x, empty);
+    for (int y = 0; y < rows; ++y) {
+        const unsigned char* row = from + std::ptrdiff_t{y} * fromPitch;
+        for (int x = 0; x < band.x; ++x) {
+            Range& range = alongRows[std::size_t(y) * band.x + x];
+            const auto [first, last] = covered(x, stretch.scale.x, stretch.offset.x, frame.x);
+            for (int column = first; column <= last; ++column) {
+                const unsigned char* texel = row + std::ptrdiff_t{column} * 4;
+                const Range one{texel[0], texel[1], texel[2], texel[3], texel[0], texel[1], texel[2], texel[3]};
+                widen(range, one, !alpha || texel[3] > 0);
+            }
+        }
+    }
+    for (int y = 0; y < band.y; ++y) {
+        const auto [first, last] = covered(y, stretch.scale.y, stretch.offset.y, rows);
+        unsigned char* texel = to + std::ptrdiff_t{y} * toPitch;
+        for (int x = 0; x < band.x; ++x, texel += 4) {
+            Range range = empty;
+            for (int row = first; row <= last; ++row)
+                widen(range, alongRows[std::size_t(row) * band.x + x], true);
+            for (int channel = 0; channel < 4; ++channel) {
+                if (range[channel] <= range[channel + 4])
+                    texel[channel] = std::clamp(texel[channel], range[channel], range[channel + 4]);
+            }
+        }
+    }
+}
+
+/// Rows of a picture as they are decoded, the first of them its row `top`.
+struct DecodedRows {
+    const SDL_Surface& surface;
+    int top = 0;
+};
+
+/// Into `reduced`, whose first row is the texture's row `reducedTop`.
+void reduceBand(const DecodedRows& dense, SDL_Surface& reduced, int reducedTop, const Band& band)
+{
+    const SDL_Rect& frame = band.frame;
+    const Stretch stretch = stretchOf(band);
+    const auto* from = static_cast<const unsigned char*>(dense.surface.pixels) +
+                       std::ptrdiff_t{frame.y + stretch.top - dense.top} * dense.surface.pitch +
+                       std::ptrdiff_t{frame.x} * 4;
+    auto* to = static_cast<unsigned char*>(reduced.pixels) +
+               std::ptrdiff_t{band.area.y + band.first - reducedTop} * reduced.pitch + std::ptrdiff_t{band.area.x} * 4;
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(dense.surface.format->format);
+    const int rows = band.last - band.first;
+    if (stbir_resize_subpixel(from, frame.w, stretch.bottom - stretch.top, dense.surface.pitch, to, band.area.w, rows,
+                              reduced.pitch, STBIR_TYPE_UINT8, 4, alpha ? 3 : STBIR_ALPHA_CHANNEL_NONE, 0,
+                              STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, reductionFilter, reductionFilter,
+                              STBIR_COLORSPACE_LINEAR, nullptr, stretch.scale.x, stretch.scale.y, stretch.offset.x,
+                              stretch.offset.y) == 0)
+        throw std::bad_alloc();
+    keepWithinCovered(from, dense.surface.pitch, {frame.w, frame.h}, to, reduced.pitch, {band.area.w, rows}, stretch,
+                      alpha);
+}
+
+/// The texels that each frame fills in the texture: those that the canvas draws it from, whose edges in units it rounds
+/// at the texture's density, as fine as its own.
+std::vector<SDL_Rect> filledTexels(const std::vector<Rect>& frames, Vec2 density)
 {
     std::vector<SDL_Rect> filled;
     filled.reserve(frames.size());
-    for (const SDL_Rect& frame : frames) {
-        filled.push_back({edge(frame.x * factor), edge(frame.y * factor), std::max(1, edge(frame.w * factor)),
-                          std::max(1, edge(frame.h * factor))});
+    for (const Rect& frame : frames) {
+        SDL_Rect& fills = filled.emplace_back(texelsOf(frame, density));
+        fills.w = std::max(1, fills.w);
+        fills.h = std::max(1, fills.h);
     }
     // Frames that touch, as on a page of lines, keep to where the next begins.
     for (SDL_Rect& fills : filled) {
@@ -246,49 +327,78 @@ std::vector<SDL_Rect> filledTexels(const std::vector<SDL_Rect>& frames, double f
     return filled;
 }
 
-/// Those of the frame `index` and the texels around them, which repeat its edges for a frame that is drawn a pixel
-/// wider or higher than it fills, wherever they are not another frame's.
-SDL_Rect withEdgesRepeated(const std::vector<SDL_Rect>& filled, std::size_t index)
+/// Those of each frame and the texels around them, which repeat its edges for a frame that is drawn a pixel wider or
+/// higher than it fills, wherever they are not another frame's. A packed page leaves room for all of them; where frames
+/// touch, as the lines of a page drawn whole do, the one before takes a texel between them that rounding leaves, so
+/// that no texel is written by two frames.
+std::vector<SDL_Rect> withEdgesRepeated(const std::vector<SDL_Rect>& filled)
 {
-    const SDL_Rect& fills = filled[index];
-    SDL_Rect area = fills;
-    const auto grow = [&](SDL_Rect larger) {
-        for (std::size_t other = 0; other < filled.size(); ++other) {
-            if (other != index && SDL_HasIntersection(&larger, &filled[other]))
-                return;
-        }
-        SDL_UnionRect(&area, &larger, &area);
-    };
-    grow({fills.x - 1, fills.y, 1, fills.h});
-    grow({fills.x + fills.w, fills.y, 1, fills.h});
-    grow({fills.x, fills.y - 1, fills.w, 1});
-    grow({fills.x, fills.y + fills.h, fills.w, 1});
-    return area;
+    std::vector<SDL_Rect> areas;
+    areas.reserve(filled.size());
+    for (std::size_t index = 0; index < filled.size(); ++index) {
+        const SDL_Rect& fills = filled[index];
+        SDL_Rect area = fills;
+        const auto grow = [&](SDL_Rect edge) {
+            SDL_Rect larger{};
+            SDL_UnionRect(&area, &edge, &larger);
+            for (std::size_t other = 0; other < filled.size(); ++other) {
+                if (other != index && (SDL_HasIntersection(&larger, &filled[other]) ||
+                                       (other < index && SDL_HasIntersection(&larger, &areas[other]))))
+                    return;
+            }
+            area = larger;
+        };
+        grow({fills.x + fills.w, fills.y, 1, fills.h}); // first those that the canvas draws
+        grow({fills.x, fills.y + fills.h, fills.w, 1});
+        grow({fills.x - 1, fills.y, 1, fills.h});
+        grow({fills.x, fills.y - 1, fills.w, 1});
+        areas.push_back(area);
+    }
+    return areas;
 }
 
-/// Of a picture of `file` texels, to be reduced into a texture of `texture` texels.
-std::vector<Band> bandsOf(const Reduction& reduction, SDL_Point file, SDL_Point texture)
+/// Of a picture of `file` texels, to be reduced into a texture of `texture` texels: one band for each frame, of all of
+/// its rows.
+std::vector<Band> framesOf(const Reduction& reduction, SDL_Point file, SDL_Point texture)
 {
     const Vec2 density{static_cast<float>(file.x) / reduction.size.width,
                        static_cast<float>(file.y) / reduction.size.height};
+    const auto factor = static_cast<float>(reduction.factor);
+    std::vector<Rect> units = reduction.frames;
+    if (units.empty())
+        units.push_back({{}, reduction.size});
     std::vector<SDL_Rect> frames;
-    frames.reserve(reduction.frames.size());
-    for (const Rect& frame : reduction.frames)
+    frames.reserve(units.size());
+    for (const Rect& frame : units)
         frames.push_back(texelsOf(frame, density));
-    if (frames.empty())
-        frames.push_back({0, 0, file.x, file.y});
-    const std::vector<SDL_Rect> filled = filledTexels(frames, reduction.factor);
+    const std::vector<SDL_Rect> filled = filledTexels(units, {density.x * factor, density.y * factor});
+    const std::vector<SDL_Rect> areas = withEdgesRepeated(filled);
 
     const SDL_Rect picture{0, 0, file.x, file.y};
     const SDL_Rect texels{0, 0, texture.x, texture.y};
     std::vector<Band> bands;
     for (std::size_t index = 0; index < frames.size(); ++index) {
-        Band band{.fills = filled[index], .area = withEdgesRepeated(filled, index)};
+        Band band{.fills = filled[index], .area = areas[index]};
         if (!SDL_IntersectRect(&frames[index], &picture, &band.frame) || band.fills.w <= 0 || band.fills.h <= 0 ||
             !SDL_IntersectRect(&band.area, &texels, &band.area))
             continue;
-        for (band.first = 0; band.first < band.area.h; band.first += bandRows) {
-            band.last = std::min(band.first + bandRows, band.area.h);
+        band.last = band.area.h;
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+/// The rows of a band: as many as a frame of the city's has, at the most.
+constexpr int bandRows = 64;
+
+/// The bands of the frames' rows among the texture's rows [top, bottom).
+std::vector<Band> bandsAmong(const std::vector<Band>& frames, int top, int bottom)
+{
+    std::vector<Band> bands;
+    for (Band band : frames) {
+        const int end = std::min(band.area.y + band.area.h, bottom) - band.area.y;
+        for (band.first = std::max(top - band.area.y, 0); band.first < end; band.first += bandRows) {
+            band.last = std::min(band.first + bandRows, end);
             bands.push_back(band);
         }
     }
@@ -296,7 +406,7 @@ std::vector<Band> bandsOf(const Reduction& reduction, SDL_Point file, SDL_Point 
 }
 
 /// On several cores, as a window's size changes while the player waits.
-void reduceBands(const SDL_Surface& dense, SDL_Surface& reduced, const std::vector<Band>& bands,
+void reduceBands(const DecodedRows& dense, SDL_Surface& reduced, int reducedTop, const std::vector<Band>& bands,
                  const std::string& path)
 {
     std::atomic<std::size_t> next = 0;
@@ -304,7 +414,7 @@ void reduceBands(const SDL_Surface& dense, SDL_Surface& reduced, const std::vect
     const auto work = [&] {
         try {
             for (std::size_t index = next++; index < bands.size(); index = next++)
-                reduceBand(dense, reduced, bands[index]);
+                reduceBand(dense, reduced, reducedTop, bands[index]);
         } catch (const std::bad_alloc&) {
             failed = true;
             next = bands.size();
@@ -392,26 +502,89 @@ PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path)
     return {std::move(texture), std::move(opaqueParts), picture.pixelSize()};
 }
 
+std::vector<SDL_Rect> reducedAreas(const Reduction& reduction, SDL_Point file)
+{
+    const SDL_Point texture{std::max(1, edge(file.x * reduction.factor)), std::max(1, edge(file.y * reduction.factor))};
+    std::vector<SDL_Rect> areas;
+    for (const Band& frame : framesOf(reduction, file, texture))
+        areas.push_back(frame.area);
+    return areas;
+}
+
 PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path, const Reduction& reduction)
 {
-    sdl::Surface dense = loadPicture(path);
-    const Size fileSize{dense->w, dense->h};
-    const SDL_Point size{std::max(1, edge(dense->w * reduction.factor)),
-                         std::max(1, edge(dense->h * reduction.factor))};
-    const sdl::Surface reduced(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, dense->format->format));
-    if (!reduced)
-        throw sdl::Error("cannot load " + path);
-    reduceBands(*dense, *reduced, bandsOf(reduction, {dense->w, dense->h}, size), path);
-    dense.reset();
+    // A stripe of the texture's rows at a time, from the file's rows that it reaches, as a whole decoded page beside
+    // its texture would be the game's peak of memory. A stripe has bands enough for every core.
+    constexpr int stripeRows = 4 * bandRows;
 
-    sdl::Texture pixels(SDL_CreateTexture(renderer, reduced->format->format, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    if (!pixels || SDL_UpdateTexture(pixels.get(), nullptr, reduced->pixels, reduced->pitch) != 0)
-        throw sdl::Error("cannot show " + path);
+    Decoder picture(path);
+    const SDL_Point file{picture.width(), picture.height()};
+    const SDL_Point size{std::max(1, edge(file.x * reduction.factor)), std::max(1, edge(file.y * reduction.factor))};
+    const std::vector<Band> frames = framesOf(reduction, file, size);
+    struct Stripe {
+        int top = 0;
+        std::vector<Band> bands;
+        int firstRow = 0; ///< of the file's, that it or a later stripe reaches
+        int endRow = 0;   ///< after the last that it reaches
+    };
+    std::vector<Stripe> stripes;
+    for (int top = 0; top < size.y; top += stripeRows) {
+        Stripe& stripe = stripes.emplace_back(Stripe{top, bandsAmong(frames, top, top + stripeRows), file.y, 0});
+        for (const Band& band : stripe.bands) {
+            const Stretch stretch = stretchOf(band);
+            stripe.firstRow = std::min(stripe.firstRow, band.frame.y + stretch.top);
+            stripe.endRow = std::max(stripe.endRow, band.frame.y + stretch.bottom);
+        }
+    }
+    for (std::size_t index = stripes.size() - 1; index-- > 0;)
+        stripes[index].firstRow = std::min(stripes[index].firstRow, stripes[index + 1].firstRow);
+    for (std::size_t index = 1; index < stripes.size(); ++index)
+        stripes[index].endRow = std::max(stripes[index].endRow, stripes[index - 1].endRow);
+    int held = 1; // the most rows that are held at once
+    for (const Stripe& stripe : stripes)
+        held = std::max(held, stripe.endRow - stripe.firstRow);
+
+    sdl::Texture pixels(SDL_CreateTexture(renderer, picture.format(), SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    const sdl::Surface dense = newSurface(picture, std::min(held, file.y), path);
+    const sdl::Surface reduced(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, std::min(stripeRows, size.y), 32, picture.format()));
+    if (!pixels || !reduced)
+        throw sdl::Error("cannot load " + path);
     OpaqueParts opaqueParts;
-    for (int row = 0; row < size.y; ++row)
-        opaqueParts.addRow(static_cast<const unsigned char*>(reduced->pixels) + std::ptrdiff_t{row} * reduced->pitch,
-                           size.x);
-    return {std::move(pixels), std::move(opaqueParts), fileSize};
+    int denseTop = 0; // the file's row that is the first of `dense`
+    int denseEnd = 0; // after the last that has been read
+    for (const Stripe& stripe : stripes) {
+        // The rows that neither this stripe nor a later one reaches make room for those that it does.
+        const int dropped = std::clamp(stripe.firstRow - denseTop, 0, denseEnd - denseTop);
+        auto* rows = static_cast<unsigned char*>(dense->pixels);
+        std::memmove(rows, rows + std::ptrdiff_t{dropped} * dense->pitch,
+                     std::size_t(denseEnd - denseTop - dropped) * dense->pitch);
+        denseTop += dropped;
+        for (; denseEnd < stripe.firstRow; denseTop = ++denseEnd)
+            picture.readRows(*dense, 1);
+        if (denseEnd < stripe.endRow) {
+            const sdl::Surface unread(
+                SDL_CreateRGBSurfaceWithFormatFrom(rows + std::ptrdiff_t{denseEnd - denseTop} * dense->pitch, file.x,
+                                                   stripe.endRow - denseEnd, 32, dense->pitch, picture.format()));
+            if (!unread)
+                throw sdl::Error("cannot load " + path);
+            picture.readRows(*unread, stripe.endRow - denseEnd);
+            denseEnd = stripe.endRow;
+        }
+
+        const SDL_Rect band{0, stripe.top, size.x, std::min(stripeRows, size.y - stripe.top)};
+        std::memset(reduced->pixels, 0, std::size_t(reduced->pitch) * reduced->h);
+        reduceBands({*dense, denseTop}, *reduced, stripe.top, stripe.bands, path);
+        if (SDL_UpdateTexture(pixels.get(), &band, reduced->pixels, reduced->pitch) != 0)
+            throw sdl::Error("cannot show " + path);
+        for (int row = 0; row < band.h; ++row)
+            opaqueParts.addRow(
+                static_cast<const unsigned char*>(reduced->pixels) + std::ptrdiff_t{row} * reduced->pitch, size.x);
+    }
+    // The checksum of the last rows and the file's end, which no stripe may have reached.
+    for (; denseEnd < file.y; ++denseEnd)
+        picture.readRows(*dense, 1);
+    return {std::move(pixels), std::move(opaqueParts), picture.pixelSize()};
 }
 
 bool savePicture(SDL_Renderer* renderer, const SDL_Rect& area, const std::string& path)

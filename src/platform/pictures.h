@@ -6,6 +6,7 @@
 #include "platform/software_shortcuts.h"
 
 #include <string>
+#include <vector>
 
 namespace korvash {
 
@@ -48,9 +49,12 @@ struct Reduction {
     /// it, so that a tile takes in nothing of its neighbours. None: the picture is one.
     std::vector<Rect> frames;
 };
-/// Each frame of the texture begins at the texel nearest to where its edge falls, and fills as many as the distance to
-/// where its far edge falls, which the texel after it repeats. Its pixels for each unit are `factor` times the file's.
+/// Each frame fills the texels that the canvas draws it from, `texelsOf` its place at the texture's density, which is
+/// `factor` times the file's, and the texels around them repeat its edges.
 PictureTexture loadTexture(SDL_Renderer* renderer, const std::string& path, const Reduction& reduction);
+/// The texels that each frame of a picture of `file` texels writes as it is reduced: those that it fills and, wherever
+/// they are no other frame's, those that repeat its edges. None is written by two frames.
+std::vector<SDL_Rect> reducedAreas(const Reduction& reduction, SDL_Point file);
 
 /// Writes a part of what the renderer has drawn.
 bool savePicture(SDL_Renderer* renderer, const SDL_Rect& area, const std::string& path);

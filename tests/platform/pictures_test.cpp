@@ -1,10 +1,13 @@
 #include "engine/atlas.h"
 #include "engine/director.h"
+#include "engine/files.h"
 #include "engine/picture_scales.h"
 #include "engine/platform.h"
+#include "engine/property_list.h"
 #include "platform/pictures.h"
 #include "platform/png_files.h"
 #include "platform/software_shortcuts.h"
+#include "support/game_test.h"
 #include "support/headless.h"
 
 #include <fmt/core.h>
@@ -19,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -520,6 +524,174 @@ TEST_F(ReducedPage, APictureThatIsNoPageIsOneFrame)
             }
         }
         EXPECT_EQ(unlike, 0);
+    }
+}
+
+TEST_F(ReducedPage, AHardEdgeGetsNoTexelLighterOrDarkerThanAllThatItCovers)
+{
+    // Blocks of three pixels, clear, black, white and orange, and a pixel of one colour inside some: a figure drawn
+    // with hard pixels at three times the page.
+    constexpr SDL_Point file{61, 47};
+    const std::array<std::array<png_byte, 4>, 4> colours{
+        {{0, 0, 0, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}, {240, 140, 20, 255}}};
+    std::vector<png_byte> bytes;
+    for (int y = 0; y < file.y; ++y) {
+        for (int x = 0; x < file.x; ++x) {
+            const int block = (x / 3 * 7 + y / 3 * 13 + x / 3 * (y / 3) % 5) % 4;
+            const bool dot = x % 3 == 1 && y % 3 == 1 && (x + y) % 4 == 0;
+            const std::array<png_byte, 4>& colour = colours.at(dot ? (block + 2) % 4 : block);
+            bytes.insert(bytes.end(), colour.begin(), colour.end());
+        }
+    }
+    ASSERT_TRUE(writePng(path, {.width = file.x, .height = file.y, .channels = 4}, bytes));
+
+    const auto channelOf = [&](int x, int y, int channel) { return bytes[std::size_t(y * file.x + x) * 4 + channel]; };
+    for (const double factor : {0.9993, 1.6875 / 2, 1.0 / 1.5, 2.2 / 3, 2.75 / 3, 0.7, 2.25 / 2.5}) {
+        SCOPED_TRACE(fmt::format("{} times as many texels", factor));
+        const PictureTexture texture = loadTexture(renderer.get(), path, {factor, {61, 47}, {}});
+        SDL_Point size{};
+        SDL_QueryTexture(texture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
+        const sdl::Surface& reduced = texels(texture);
+        // The file's texels [first, last] under the texture's texel `at`.
+        const auto under = [](int at, int texels, int of) {
+            const double scale = static_cast<double>(texels) / of;
+            return std::pair{static_cast<int>(std::floor(at / scale)),
+                             std::min(of - 1, static_cast<int>(std::ceil((at + 1) / scale)) - 1)};
+        };
+        int beyond = 0;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                Uint32 value = 0;
+                std::memcpy(&value, static_cast<const Uint8*>(reduced->pixels) + y * reduced->pitch + x * 4, 4);
+                std::array<Uint8, 4> found{};
+                SDL_GetRGBA(value, reduced->format, &found[0], &found[1], &found[2], &found[3]);
+                const auto [left, right] = under(x, size.x, file.x);
+                const auto [top, bottom] = under(y, size.y, file.y);
+                for (int channel = 0; channel < 4; ++channel) {
+                    int lowest = 255;
+                    int highest = 0;
+                    for (int row = top; row <= bottom; ++row) {
+                        for (int column = left; column <= right; ++column) {
+                            // The colour of a clear texel is never seen.
+                            if (channel == 3 || channelOf(column, row, 3) > 0) {
+                                lowest = std::min<int>(lowest, channelOf(column, row, channel));
+                                highest = std::max<int>(highest, channelOf(column, row, channel));
+                            }
+                        }
+                    }
+                    if (channel == 3 || found[3] > 0)
+                        beyond += found.at(channel) < lowest || found.at(channel) > highest;
+                }
+            }
+        }
+        EXPECT_EQ(beyond, 0);
+    }
+}
+
+/// The built atlas's pages, read for windows between the scales that they are baked for.
+class BuiltPages : public GameTest {
+protected:
+    /// Each page once, with its frames.
+    static std::vector<std::shared_ptr<const Image>> pages()
+    {
+        Atlas atlas;
+        atlas.load("sprites.plist", "sprites.png");
+        std::vector<std::shared_ptr<const Image>> pages{atlas.image()};
+        std::set<std::string> files{atlas.image()->file};
+        const PropertyList list("sprites.plist");
+        for (const pugi::xml_node name : list.value("frames").children("key")) {
+            std::shared_ptr<const Image> page = atlas.page(name.child_value());
+            if (files.insert(page->file).second)
+                pages.push_back(std::move(page));
+        }
+        return pages;
+    }
+
+    /// The texels of a picture, from its header.
+    static SDL_Point texelsOfFile(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::array<unsigned char, 24> header{};
+        in.read(reinterpret_cast<char*>(header.data()), header.size());
+        const auto number = [&](int at) {
+            return header.at(at) << 24 | header.at(at + 1) << 16 | header.at(at + 2) << 8 | header.at(at + 3);
+        };
+        return {number(16), number(20)};
+    }
+};
+
+TEST_F(BuiltPages, InEveryWindowBetweenTheScalesNoTexelIsTwoFramesAndEachFrameRepeatsItsEdgesWhereNoneTouchesIt)
+{
+    const std::vector<std::shared_ptr<const Image>> all = pages();
+    ASSERT_GT(all.size(), 10U);
+    for (const auto& page : all) {
+        // Windows of every third width between the page's and three times its.
+        for (int width = pageWidth + 1; width < 3 * pageWidth; width += 3) {
+            const float window = static_cast<float>(width) / pageWidth;
+            const BakedPicture baked = pictureFor(assetPath(page->file), window);
+            if (baked.scale <= window)
+                continue;
+            SCOPED_TRACE(fmt::format("{} in a window {} times the page", baked.file, window));
+            // As the canvas reduces the page and draws its frames from it.
+            const float reduced = window / baked.scale;
+            const SDL_Point file = texelsOfFile(baked.file);
+            const std::vector<SDL_Rect> areas = reducedAreas({reduced, page->size, page->frames}, file);
+            ASSERT_EQ(areas.size(), page->frames.size());
+            const Vec2 density{static_cast<float>(file.x) / page->size.width * reduced,
+                               static_cast<float>(file.y) / page->size.height * reduced};
+            const SDL_Rect texture{0, 0, nearestEdge(static_cast<float>(file.x * double{reduced})),
+                                   nearestEdge(static_cast<float>(file.y * double{reduced}))};
+            int shared = 0;
+            int unrepeated = 0;
+            for (std::size_t index = 0; index < areas.size(); ++index) {
+                for (std::size_t other = index + 1; other < areas.size(); ++other)
+                    shared += SDL_HasIntersection(&areas[index], &areas[other]);
+                // A frame that touches another, as a line of a page drawn whole does, may find it beyond its edges.
+                const Rect& frame = page->frames[index];
+                const Rect around{{frame.x - 0.5f, frame.y - 0.5f}, {frame.width + 1, frame.height + 1}};
+                if (std::ranges::any_of(
+                        page->frames, [&](const Rect& other) { return &other != &frame && around.intersects(other); }))
+                    continue;
+                // Those that the canvas draws of it, and one more beyond each edge, are the texels of its own.
+                const SDL_Rect texels = texelsOf(frame, density);
+                SDL_Rect drawn{texels.x - 1, texels.y - 1, texels.w + 2, texels.h + 2};
+                SDL_IntersectRect(&drawn, &texture, &drawn);
+                unrepeated += !SDL_RectEquals(&areas[index], &drawn);
+            }
+            EXPECT_EQ(shared, 0);
+            EXPECT_EQ(unrepeated, 0);
+        }
+    }
+}
+
+TEST_F(BuiltPages, ReadTwiceBetweenTheScalesGiveTheSameTexels)
+{
+    const sdl::Surface memory(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    const sdl::Renderer renderer(SDL_CreateSoftwareRenderer(memory.get()));
+    const auto texelsOf = [&](const PictureTexture& picture) {
+        SDL_Point size{};
+        SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
+        std::vector<Uint32> texels(std::size_t(size.x) * size.y);
+        const sdl::Texture target(
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        SDL_SetRenderTarget(renderer.get(), target.get());
+        SDL_SetTextureBlendMode(picture.pixels.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer.get(), picture.pixels.get(), nullptr, nullptr);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), size.x * 4),
+                  0);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        return texels;
+    };
+    for (const auto& page : pages()) {
+        // Just above the page, 1280 x 800, 1440 x 900 and 1920 x 1080, where frames were seen to take each other's
+        // texels.
+        for (const float window : {1.01f, 1280.0f / 1136, 1440.0f / 1136, 1.6875f}) {
+            const BakedPicture baked = pictureFor(assetPath(page->file), window);
+            SCOPED_TRACE(fmt::format("{} in a window {} times the page", baked.file, window));
+            const Reduction reduction{window / baked.scale, page->size, page->frames};
+            const std::vector<Uint32> first = texelsOf(loadTexture(renderer.get(), baked.file, reduction));
+            EXPECT_EQ(texelsOf(loadTexture(renderer.get(), baked.file, reduction)), first);
+        }
     }
 }
 
