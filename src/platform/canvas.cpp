@@ -117,16 +117,17 @@ bool Canvas::readPicture(Texture& texture, const Image& image, float windowScale
 {
     // Of a picture baked for several window scales, only the one that is shown is in memory, whatever size each of its
     // frames is shown at. It is chosen again once the window has another size. In a window between two of the scales,
-    // the one for the larger is reduced to the window's as it is read.
+    // the one for the larger is reduced to the window's as it is read. While the window is being dragged, the texture
+    // that it has serves, with no look at the files on every frame.
+    if (texture.pixels && resizing()) {
+        outdated = true;
+        return false;
+    }
     BakedPicture baked = pictureFor(directory + image.file, windowScale);
     const float reduced =
         windowScale >= pictureScales.front() && windowScale < baked.scale * 0.999f ? windowScale / baked.scale : 1;
     if (baked.file == texture.file && reduced == texture.reduced)
         return true;
-    if (texture.pixels && resizing()) {
-        outdated = true;
-        return false;
-    }
     texture.pixels.reset(); // before the next is read, so that the two are never in memory together
     PictureTexture picture = reduced == 1
                                  ? loadTexture(renderer.get(), baked.file)
