@@ -221,12 +221,16 @@ Stretch stretchOf(const Band& band)
             bottom};
 }
 
-/// The frame's texels [first, last] under the band's texel `at`, along one axis.
+/// The frame's texels [first, last] under the band's texel `at`, along one axis. Where the band's texel begins or ends
+/// on an edge between the frame's texels, its position comes out a rounding either side of it, and the texel beyond the
+/// edge, which it does not cover, would let through the filter's overshoot of the hard edge there; it is left out.
 std::pair<int, int> covered(int at, float scale, float offset, int count)
 {
-    const int first = std::clamp(static_cast<int>(std::floor((static_cast<float>(at) + offset) / scale)), 0, count - 1);
-    const int last =
-        std::clamp(static_cast<int>(std::ceil((static_cast<float>(at) + 1 + offset) / scale)) - 1, first, count - 1);
+    constexpr double rounding = 1e-3; // of a texel: more than the error of the floats, too little of a texel to show
+    const double from = (at + static_cast<double>(offset)) / scale;
+    const double to = (at + 1 + static_cast<double>(offset)) / scale;
+    const int first = std::clamp(static_cast<int>(std::floor(from + rounding)), 0, count - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(to - rounding)) - 1, first, count - 1);
     return {first, last};
 }
 

@@ -588,6 +588,61 @@ TEST_F(ReducedPage, AHardEdgeGetsNoTexelLighterOrDarkerThanAllThatItCovers)
     }
 }
 
+TEST_F(ReducedPage, ATexelThatBeginsOrEndsOnAHardEdgeTakesNothingFromBeyondIt)
+{
+    // A gold rim, a dark line of four texels and brown below, as on the hub's pictures, at twice the page: reduced for
+    // 1.6875 times the page, 360 rows become 304, and every 38th of them begins where one of the file's rows does: the
+    // texture's row 228 where the dark line does.
+    constexpr SDL_Point file{8, 360};
+    const auto colourOf = [](int row) {
+        return row < 270   ? std::array<png_byte, 3>{255, 198, 41}
+               : row < 274 ? std::array<png_byte, 3>{26, 20, 36}
+                           : std::array<png_byte, 3>{189, 132, 80};
+    };
+    std::vector<png_byte> bytes;
+    for (int y = 0; y < file.y; ++y) {
+        const std::array<png_byte, 3> colour = colourOf(y);
+        for (int x = 0; x < file.x; ++x)
+            bytes.insert(bytes.end(), colour.begin(), colour.end());
+    }
+    ASSERT_TRUE(writePng(path, {.width = file.x, .height = file.y, .channels = 3}, bytes));
+    const PictureTexture texture = loadTexture(renderer.get(), path, {1.6875 / 2, {4, 180}, {}});
+    SDL_Point size{};
+    SDL_QueryTexture(texture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
+    ASSERT_EQ(size.y, 304);
+
+    // The rows around the dark line, which the screen has room for.
+    const SDL_Rect from{0, size.y - 160, size.x, 160};
+    const SDL_Rect to{0, 0, size.x, 160};
+    SDL_SetTextureBlendMode(texture.pixels.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer.get(), texture.pixels.get(), &from, &to);
+    SDL_RenderPresent(renderer.get());
+    std::string beyond;
+    for (int y = 0; y < to.h; ++y) {
+        const int row = from.y + y;
+        // Of the file's rows, those that the texture's row covers: whole numbers, as 304 and 360 are.
+        const int first = row * file.y / size.y;
+        const int last = ((row + 1) * file.y + size.y - 1) / size.y - 1;
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<const Uint8*>(screen->pixels) + y * screen->pitch + 4, 4);
+        std::array<Uint8, 3> found{};
+        SDL_GetRGB(value, screen->format, &found[0], &found[1], &found[2]);
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            int lowest = 255;
+            int highest = 0;
+            for (int covered = first; covered <= last; ++covered) {
+                lowest = std::min<int>(lowest, colourOf(covered)[channel]);
+                highest = std::max<int>(highest, colourOf(covered)[channel]);
+            }
+            if (found[channel] < lowest || found[channel] > highest) {
+                beyond += fmt::format("row {}: {}, {}, {}; ", row, found[0], found[1], found[2]);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(beyond, "");
+}
+
 /// The built atlas's pages, read for windows between the scales that they are baked for.
 class BuiltPages : public GameTest {
 protected:
