@@ -343,7 +343,6 @@ TEST_F(Pictures, WhatADamagedOrHostileFileClaimsIsRefusedWhole)
              return !parts.contain({1, 0, INT_MAX, 1}) && !parts.contain({0, 1, 1, INT_MAX}) &&
                     !parts.contain({INT_MAX, 0, 1, 1});
          }},
-        // The main page is 1364 x 552 units, the page of symbols 662 x 101.
         {"a list with a frame that is not a finite number or lies outside its page",
          [&] {
              Headless machine;
@@ -361,12 +360,18 @@ TEST_F(Pictures, WhatADamagedOrHostileFileClaimsIsRefusedWhole)
              const auto damaged = [&](const std::string& frame, const std::string& page = "") {
                  return assetError([&] { listOf(frame, page); });
              };
+             // The baker packs the pages afresh whenever a picture changes, so their sizes are read from its files.
+             const Size main = measurePicture(machine.assetDirectory() + "sprites.png");
+             const Size symbols = measurePicture(machine.assetDirectory() + "sprites-symbols.png");
+             const auto frameAt = [](float x, float y) { return fmt::format("{{{{{},{}}},{{8,8}}}}", x, y); };
              return damaged("{{1e10,0},{8,8}}") && damaged("{{inf,0},{8,8}}") && damaged("{{0,nan},{8,8}}") &&
                     damaged("{{0,0},{-inf,8}}") && damaged("{{0,0},{8,-8}}") && damaged("{{-1,0},{8,8}}") &&
-                    damaged("{{1360,0},{8,8}}") && damaged("{{0,548},{8,8}}") &&
-                    damaged("{{656,0},{8,8}}", "sprites-symbols.png") &&
-                    listOf("{{1356,544},{8,8}}", "") == Rect{{1356, 544}, {8, 8}} &&
-                    listOf("{{654,93},{8,8}}", "sprites-symbols.png") == Rect{{654, 93}, {8, 8}};
+                    damaged(frameAt(main.width - 4, 0)) && damaged(frameAt(0, main.height - 4)) &&
+                    damaged(frameAt(symbols.width - 6, 0), "sprites-symbols.png") &&
+                    listOf(frameAt(main.width - 8, main.height - 8), "") ==
+                        Rect{{main.width - 8, main.height - 8}, {8, 8}} &&
+                    listOf(frameAt(symbols.width - 8, symbols.height - 8), "sprites-symbols.png") ==
+                        Rect{{symbols.width - 8, symbols.height - 8}, {8, 8}};
          }},
         {"a list's picture without a dot in its name, though there is one in its folder's",
          [&] {
