@@ -22,19 +22,6 @@ namespace {
 
 class Drawing : public GameTest {
 protected:
-    /// How many pixels of two pictures of one size have other colours.
-    static int unlikePixels(const sdl::Surface& one, const sdl::Surface& other)
-    {
-        int unlike = 0;
-        for (int y = 0; y < one->h; ++y) {
-            for (int x = 0; x < one->w; ++x) {
-                const Vec2 pixel{x + 0.5f, y + 0.5f};
-                unlike += !(colourAt(one, pixel) == colourAt(other, pixel));
-            }
-        }
-        return unlike;
-    }
-
     /// The size of the box around all pixels that are not black.
     Size inkedSize()
     {

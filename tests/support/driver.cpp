@@ -175,6 +175,18 @@ Color Driver::colourAt(const sdl::Surface& picture, Vec2 point)
     return colour;
 }
 
+int Driver::unlikePixels(const sdl::Surface& one, const sdl::Surface& other)
+{
+    int unlike = 0;
+    for (int y = 0; y < one->h; ++y) {
+        for (int x = 0; x < one->w; ++x) {
+            const Vec2 pixel{x + 0.5f, y + 0.5f};
+            unlike += !(colourAt(one, pixel) == colourAt(other, pixel));
+        }
+    }
+    return unlike;
+}
+
 int Driver::unlikeTexels(const std::vector<const Sprite*>& sprites, float scale)
 {
     const sdl::Surface drawn = drawAlone({sprites.begin(), sprites.end()});

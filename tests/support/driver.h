@@ -86,6 +86,8 @@ public:
     sdl::Surface drawAlone(const std::vector<const Node*>& nodes);
     /// At a point in the engine's coordinates.
     static Color colourAt(const sdl::Surface& picture, Vec2 point);
+    /// How many pixels of two pictures of one size have other colours.
+    static int unlikePixels(const sdl::Surface& one, const sdl::Surface& other);
     /// Of these sprites, which must not overlap, drawn together in a window `scale` times the page: the pixels in and
     /// around them that differ from their parts of the files baked for that window, each copied texel for pixel at the
     /// pixel where the platform puts its corner, as many as its rounded edges give it. A sprite that is not shown at
