@@ -7,16 +7,11 @@ set -euo pipefail
 game_program=$(realpath "$1")
 helpers=$(realpath "$2")
 steps=$(dirname "$(realpath "$0")")/steps.sh
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
+source "$steps"
 RANDOM=17
 
 tester="close test"
 complaints=$work/complaints
-source "$steps"
 
 # The program that steps.sh starts: the game, with its complaints kept, and each of SDL's wake-ups handled late.
 # A sanitizer build takes the wake-ups' library after its own, and leaves its leaks to the suite: at its end SDL

@@ -9,15 +9,10 @@ set -euo pipefail
 game_program=$(realpath "$1")
 helpers=$(realpath "$2")
 steps=$(dirname "$(realpath "$0")")/steps.sh
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
+source "$steps"
 folder=$XDG_DATA_HOME/Korvash
 
 tester="copies test"
-source "$steps"
 
 # The program that steps.sh starts: the game, with what it says kept, and the words of its message windows written
 # out. A sanitizer build takes the library after its own, and leaves its leaks to the suite.

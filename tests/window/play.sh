@@ -4,15 +4,10 @@ set -euo pipefail
 
 program=$(realpath "$1")
 steps=$(dirname "$(realpath "$0")")/steps.sh
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
+source "$steps"
 save=$XDG_DATA_HOME/Korvash/currentGame.json
 
 tester="window test"
-source "$steps"
 
 # refuses_to_start WORDS COMMAND...
 refuses_to_start() {

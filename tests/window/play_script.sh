@@ -6,13 +6,9 @@ set -euo pipefail
 
 helpers=$(realpath "$1")
 root=$(realpath "$(dirname "$0")/../..")
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
+source "$root/tests/window/steps.sh"
 
 tester="play script test"
-source "$root/tests/window/steps.sh"
 has_ended() { ! kill -0 "$game"; }
 
 program=$root/scripts/play

@@ -1,7 +1,15 @@
 # What the window tests do to the real program: looking at its window's pixels and tapping it, as a player would.
-# Sourced by them, after they have set `tester` to the name that their complaints begin with, and `complaints` to the
-# file that the game's error output goes to, if it does not go to theirs. The positions are those of the window's
-# first size, 1136 x 640.
+# Sourced by them once they have found their arguments; they then set `tester` to the name that their complaints begin
+# with, and `complaints` to the file that the game's error output goes to, if it does not go to theirs. The positions
+# are those of the window's first size, 1136 x 640.
+
+# Each test plays in a folder of its own, which holds the game's saved games and goes when the test ends. A game saves
+# on its way out, so the folder is cleared only once the games that the test started have ended.
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
 
 # A failure is told on the test's own error output even from within the looks that `eventually` keeps quiet.
 exec {told}>&2

@@ -10,14 +10,9 @@ program=$(realpath "$1")
 steps=$(dirname "$(realpath "$0")")/steps.sh
 minutes=$2
 RANDOM=${3:-1}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
+source "$steps"
 
 tester=taps
-source "$steps"
 
 openbox --sm-disable >/dev/null 2>&1 &
 eventually "no window manager" wmctrl -m

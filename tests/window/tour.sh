@@ -13,16 +13,11 @@ game_program=$(realpath "$1")
 helpers=$(realpath "$2")
 pictures=${3:+$(realpath "$3")}
 steps=$(dirname "$(realpath "$0")")/steps.sh
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export XDG_DATA_HOME=$work/data LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY XDG_RUNTIME_DIR
+source "$steps"
 save=$XDG_DATA_HOME/Korvash/currentGame.json
 
 tester=tour
 complaints=$work/complaints
-source "$steps"
 
 # D-Bus keeps a block for the life of the process unless it is shut down, which SDL does not do.
 cat >leaks.txt <<EOF
